@@ -4,7 +4,11 @@
 
 namespace vusk::bake {
 
+/// Where the build found the General MIDI sound font (the CMake setting `VUSK_SOUND_FONT`).
+std::filesystem::path installed_sound_font();
+
 /// Bakes `assets/music` and `assets/sounds` into `output/sounds/` and `output/sounds.json`.
-void bake_sounds(const std::filesystem::path& assets, const std::filesystem::path& output);
+void bake_sounds(const std::filesystem::path& assets, const std::filesystem::path& output,
+                 const std::filesystem::path& sound_font = installed_sound_font());
 
 }  // namespace vusk::bake
