@@ -5,6 +5,9 @@
 #include <exception>
 #include <filesystem>
 
+#include "tools/bake/common/names.hpp"
+#include "tools/bake/picture/bake_pictures.hpp"
+#include "tools/bake/picture/contact_sheet.hpp"
 #include "tools/bake/sound/bake_sounds.hpp"
 
 namespace {
@@ -24,8 +27,24 @@ int run(int argc, char** argv) {
     return job;
   };
 
+  add_job("names", "Write the typed name constants", "The header")->callback([&] {
+    write_names(assets, output);
+  });
+  add_job("pictures", "Bake the sprites that changed", "The game's data folder")->callback([&] {
+    bake_pictures(assets, output);
+  });
   add_job("sounds", "Bake the scores and sound recipes that changed", "The game's data folder")
       ->callback([&] { bake_sounds(assets, output); });
+
+  ContactSheet wanted;
+  CLI::App* sheet = add_job("sheet", "Draw a contact sheet of sprites", "The PNG file");
+  sheet->add_option("patterns", wanted.patterns, "Sprite or sheet names, with * and ?");
+  sheet->add_option("--scale", wanted.scale, "How large to draw them")->check(CLI::PositiveNumber);
+  sheet->add_option("--width", wanted.width_px, "Of the sheet, in pixels");
+  sheet->add_option("--frames", wanted.most_frames, "The most to show of each sprite")
+      ->check(CLI::PositiveNumber);
+  sheet->add_flag("--bodies", wanted.bodies, "Mark masks and origins");
+  sheet->callback([&] { write_contact_sheet(assets, wanted, output); });
 
   CLI11_PARSE(app, argc, argv);
   return 0;
