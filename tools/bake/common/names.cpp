@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,14 +15,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::set<std::string> stems(std::initializer_list<fs::path> folders, std::string_view prefix) {
+std::set<std::string> sound_names(const fs::path& assets) {
   std::set<std::string> names;
-  for (const fs::path& folder : folders) {
-    for (const auto& entry : fs::directory_iterator(folder)) {
+  for (const char* folder : {"music", "sounds"}) {
+    for (const auto& entry : fs::directory_iterator(assets / folder)) {
       const std::string name = entry.path().stem().string();
-      if (name.starts_with(prefix)) names.insert(name);
+      if (name.starts_with("sound_")) names.insert(name);
     }
   }
+  return names;
+}
+
+std::set<std::string> path_names(const fs::path& assets) {
+  const nlohmann::json paths = nlohmann::json::parse(read_file(assets / "paths.json"));
+  std::set<std::string> names;
+  for (const auto& path : paths.items()) names.insert(path.key());
   return names;
 }
 
@@ -61,9 +68,8 @@ void write_names(const fs::path& assets, const fs::path& header) {
       fmt::format("// Written by vusk-bake from the sources under assets/.\n#pragma once\n\n"
                   "#include \"runtime/asset_ids.hpp\"\n\nnamespace vusk {{\n\n{}\n{}\n{}\n"
                   "namespace rooms {{\n{}}}  // namespace rooms\n\n}}  // namespace vusk\n",
-                  numbered("Sprite", sprite_names(assets)),
-                  numbered("Sound", stems({assets / "music", assets / "sounds"}, "sound_")),
-                  numbered("Path", stems({assets / "paths"}, "path_")), rooms(assets)));
+                  numbered("Sprite", sprite_names(assets)), numbered("Sound", sound_names(assets)),
+                  numbered("Path", path_names(assets)), rooms(assets)));
 }
 
 }  // namespace vusk::bake

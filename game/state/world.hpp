@@ -1,0 +1,35 @@
+#pragma once
+
+#include "asset_names.hpp"
+#include "game/state/global.hpp"
+#include "runtime/stage.hpp"
+
+namespace vusk {
+
+/// The running game: the stage, and the state that all its objects share.
+struct World : Stage {
+  using Stage::Stage;
+
+  bool paused() const { return is_set(global.pause); }
+  bool sound_on() const { return is_set(global.sound); }
+  bool music_on() const { return is_set(global.music); }
+
+  /// Plays once, if sound is on.
+  void play_effect(Sound sound, int priority = 0) {
+    if (sound_on()) audio.play(sound, priority);
+  }
+
+  /// Whether an instance's animation has run into its last frame.
+  bool is_past_last_frame(const Instance& instance) const {
+    return greater(instance.frame, frame_count(instance) - 1);
+  }
+
+  Global global;
+};
+
+/// The base of every object of the game.
+struct Object : Instance {
+  using Context = World;
+};
+
+}  // namespace vusk

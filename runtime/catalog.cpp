@@ -1,0 +1,89 @@
+#include "runtime/catalog.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "runtime/asset_error.hpp"
+
+namespace vusk {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+/// Reads a list of the bake's, making an item of each entry.
+template <class Read>
+auto read_list(const fs::path& file, const Read& read) {
+  std::ifstream in(file);
+  if (!in) throw AssetError(file, "cannot be opened");
+  try {
+    const json list = json::parse(in);
+    std::vector<decltype(read(std::string{}, list))> items;
+    for (const auto& entry : list.items()) items.push_back(read(entry.key(), entry.value()));
+    if (items.empty()) throw std::runtime_error("lists nothing");
+    return items;
+  } catch (const std::exception& error) {
+    throw AssetError(file, error.what());
+  }
+}
+
+Box read_box(const json& edges) { return {edges.at(0), edges.at(1), edges.at(2), edges.at(3)}; }
+
+SpriteInfo read_sprite(const json& entry, const fs::path& folder) {
+  SpriteInfo sprite{.mask = read_box(entry.at("mask")),
+                    .bounds = read_box(entry.at("bounds")),
+                    .name = entry.at("name"),
+                    .sheet = entry.at("sheet")};
+  for (const json& page : entry.at("pages")) {
+    sprite.pages.push_back(folder / page.get<std::string>());
+  }
+  for (const json& row : entry.at("frames")) {
+    const FrameInfo frame{row.at(0), row.at(1), row.at(2),
+                          Box::sized(row.at(5), row.at(6), row.at(3), row.at(4)), row.at(7)};
+    if (frame.box.width() > 0 && static_cast<std::size_t>(frame.page) >= sprite.pages.size()) {
+      throw std::runtime_error(sprite.name + " lacks a page");
+    }
+    sprite.frames.push_back(frame);
+  }
+  if (sprite.frames.empty()) throw std::runtime_error(sprite.name + " has no frames");
+  sprite.frame_count = static_cast<int>(sprite.frames.size());
+  return sprite;
+}
+
+PathShape read_path(const json& entry) {
+  std::vector<Point> points;
+  for (const json& point : entry) points.push_back({point.at(0), point.at(1)});
+  return PathShape(points);
+}
+
+}  // namespace
+
+Catalog::Catalog(fs::path folder) : folder_(std::move(folder)) {
+  sprites_ = read_list(folder_ / "sprites.json", [&](const std::string&, const json& entry) {
+    return read_sprite(entry, folder_);
+  });
+  sounds_ = read_list(folder_ / "sounds.json", [&](const std::string& name, const json& entry) {
+    return SoundInfo{name, folder_ / entry.at("file").get<std::string>(), entry.at("seconds"),
+                     entry.at("track")};
+  });
+  paths_ = read_list(folder_ / "paths.json",
+                     [](const std::string&, const json& entry) { return read_path(entry); });
+}
+
+std::optional<Sprite> Catalog::sprite_named(std::string_view name) const {
+  const auto found = std::ranges::find(sprites_, name, &SpriteInfo::name);
+  if (found == sprites_.end()) return std::nullopt;
+  return static_cast<Sprite>(found - sprites_.begin());
+}
+
+fs::path Catalog::map_file(std::string_view room) const {
+  return folder_ / "rooms" / (std::string(room) + ".tmx");
+}
+
+fs::path data_folder() {
+  return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "vusk";
+}
+
+}  // namespace vusk

@@ -1,0 +1,189 @@
+#include "runtime/ground_skin.hpp"
+
+#include <algorithm>
+#include <iterator>
+
+namespace vusk {
+namespace {
+
+constexpr double texture_inset_px = 12;
+constexpr double strip_inset_px = 16;
+
+/// A move from a cell to its neighbour.
+struct Side {
+  int dx = 0;
+  int dy = 0;
+};
+
+/// The room, cut along every edge of a wall into cells that are wholly solid or wholly free.
+class Mass {
+ public:
+  Mass(std::span<const Box> walls, const Box& room)
+      : xs_{room.left, room.right}, ys_{room.top, room.bottom} {
+    std::vector<Box> inside;
+    for (const Box& wall : walls) {
+      if (!wall.overlaps(room)) continue;
+      const Box& box = inside.emplace_back(wall.cut_to(room));
+      xs_.insert(xs_.end(), {box.left, box.right});
+      ys_.insert(ys_.end(), {box.top, box.bottom});
+    }
+    for (std::vector<double>* cuts : {&xs_, &ys_}) {
+      std::ranges::sort(*cuts);
+      cuts->erase(std::unique(cuts->begin(), cuts->end()), cuts->end());
+    }
+    solid_.resize(xs_.size() * ys_.size());
+    for (const Box& box : inside) {
+      for (int row = index_of(ys_, box.top); ys_[row] < box.bottom; ++row) {
+        for (int column = index_of(xs_, box.left); xs_[column] < box.right; ++column) {
+          solid_[row * xs_.size() + column] = true;
+        }
+      }
+    }
+  }
+
+  /// Calls `visit(box, is_open)` for each solid cell, row by row; `is_open(side)` tells whether
+  /// the neighbour there is free. Beyond the room all is solid.
+  template <class Visit>
+  void for_each_cell(const Visit& visit) const {
+    for (int row = 0; row + 1 < std::ssize(ys_); ++row) {
+      for (int column = 0; column + 1 < std::ssize(xs_); ++column) {
+        if (is_free(column, row)) continue;
+        visit(Box{xs_[column], ys_[row], xs_[column + 1], ys_[row + 1]},
+              [&](Side side) { return is_free(column + side.dx, row + side.dy); });
+      }
+    }
+  }
+
+ private:
+  static int index_of(const std::vector<double>& cuts, double cut) {
+    return static_cast<int>(std::ranges::lower_bound(cuts, cut) - cuts.begin());
+  }
+
+  bool is_free(int column, int row) const {
+    return column >= 0 && row >= 0 && column + 1 < std::ssize(xs_) && row + 1 < std::ssize(ys_) &&
+           !solid_[row * xs_.size() + column];
+  }
+
+  std::vector<double> xs_;
+  std::vector<double> ys_;
+  std::vector<bool> solid_;
+};
+
+constexpr Side above{0, -1};
+constexpr Side below{0, 1};
+constexpr Side to_left{-1, 0};
+constexpr Side to_right{1, 0};
+
+/// The cell, drawn back from its open sides by these amounts.
+Box inset(const Box& cell, const auto& is_open, Point by) {
+  return {cell.left + (is_open(to_left) ? by.x : 0), cell.top + (is_open(above) ? by.y : 0),
+          cell.right - (is_open(to_right) ? by.x : 0), cell.bottom - (is_open(below) ? by.y : 0)};
+}
+
+/// Joins pieces that continue each other, first side by side and then one under the other.
+std::vector<Tiling> joined(std::vector<Tiling> pieces) {
+  for (const bool sideways : {true, false}) {
+    std::vector<Tiling> result;
+    for (const Tiling& piece : pieces) {
+      const auto earlier = std::find_if(result.rbegin(), result.rend(), [&](const Tiling& other) {
+        const Box& a = other.area;
+        const Box& b = piece.area;
+        return other.anchor == piece.anchor &&
+               (sideways ? a.right == b.left && a.top == b.top && a.bottom == b.bottom
+                         : a.bottom == b.top && a.left == b.left && a.right == b.right);
+      });
+      if (earlier == result.rend()) {
+        result.push_back(piece);
+      } else {
+        earlier->area = earlier->area.joined(piece.area);
+      }
+    }
+    pieces = std::move(result);
+  }
+  return pieces;
+}
+
+class Skinner {
+ public:
+  Skinner(const Mass& mass, Sprite skin, const SpriteInfo& info)
+      : mass_(mass), skin_(skin), info_(info) {}
+
+  void lay_texture() {
+    const Box& tile = box_of(SkinPiece::texture);
+    lay(SkinPiece::texture, [&](const Box& cell, const auto& is_open) {
+      return Tiling{.period = {tile.width(), tile.height()},
+                    .area = inset(cell, is_open, {texture_inset_px, texture_inset_px})};
+    });
+  }
+
+  void lay_strip(SkinPiece piece, Side side) {
+    const Box& strip = box_of(piece);
+    lay(piece, [&](const Box& cell, const auto& is_open) {
+      if (!is_open(side)) return Tiling{};
+      const Box run = inset(cell, is_open, {strip_inset_px, strip_inset_px});
+      const Point edge = corner_of(cell, side);
+      if (side.dx == 0) {
+        return Tiling{.anchor = {0, edge.y},
+                      .period = {strip.width(), 0},
+                      .area = {run.left, edge.y + strip.top, run.right, edge.y + strip.bottom}};
+      }
+      return Tiling{.anchor = {edge.x, 0},
+                    .period = {0, strip.height()},
+                    .area = {edge.x + strip.left, run.top, edge.x + strip.right, run.bottom}};
+    });
+  }
+
+  void lay_corner(SkinPiece piece, Side corner) {
+    lay(piece, [&](const Box& cell, const auto& is_open) {
+      if (!is_open(Side{corner.dx, 0}) || !is_open(Side{0, corner.dy})) return Tiling{};
+      const Point point = corner_of(cell, corner);
+      return Tiling{.anchor = point, .area = box_of(piece).moved(point)};
+    });
+  }
+
+  std::vector<Tiling> pieces;
+
+ private:
+  static Point corner_of(const Box& cell, Side side) {
+    return {side.dx < 0 ? cell.left : cell.right, side.dy < 0 ? cell.top : cell.bottom};
+  }
+
+  const Box& box_of(SkinPiece piece) const { return info_.frames[static_cast<int>(piece)].box; }
+
+  /// `tiling_for` gives a cell's share of the piece, or one with no area.
+  template <class TilingFor>
+  void lay(SkinPiece piece, const TilingFor& tiling_for) {
+    std::vector<Tiling> laid;
+    mass_.for_each_cell([&](const Box& cell, const auto& is_open) {
+      Tiling tiling = tiling_for(cell, is_open);
+      tiling.sprite = skin_;
+      tiling.frame = static_cast<int>(piece);
+      if (tiling.area.width() > 0 && tiling.area.height() > 0) laid.push_back(tiling);
+    });
+    std::ranges::copy(joined(std::move(laid)), std::back_inserter(pieces));
+  }
+
+  const Mass& mass_;
+  Sprite skin_;
+  const SpriteInfo& info_;
+};
+
+}  // namespace
+
+std::vector<Tiling> skin_walls(std::span<const Box> walls, Sprite skin, const Box& room,
+                               const Catalog& catalog) {
+  const Mass mass(walls, room);
+  Skinner skinner(mass, skin, catalog[skin]);
+  skinner.lay_texture();
+  skinner.lay_strip(SkinPiece::left_side, to_left);
+  skinner.lay_strip(SkinPiece::right_side, to_right);
+  skinner.lay_strip(SkinPiece::underside, below);
+  skinner.lay_strip(SkinPiece::cap, above);
+  skinner.lay_corner(SkinPiece::bottom_left, {-1, 1});
+  skinner.lay_corner(SkinPiece::bottom_right, {1, 1});
+  skinner.lay_corner(SkinPiece::top_left, {-1, -1});
+  skinner.lay_corner(SkinPiece::top_right, {1, -1});
+  return std::move(skinner.pieces);
+}
+
+}  // namespace vusk

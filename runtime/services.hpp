@@ -1,0 +1,102 @@
+// All that the game knows of the world outside. Each service does nothing unless it is overridden.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "runtime/geometry.hpp"
+
+namespace vusk {
+
+enum class OperatingSystem { ios, android, other };
+
+struct Device {
+  Size display{1920, 1080};
+  std::string language = "en";
+  OperatingSystem system = OperatingSystem::other;
+  std::uint64_t seed = 1;
+};
+
+struct Service {
+  Service() = default;
+  Service(const Service&) = delete;
+  Service& operator=(const Service&) = delete;
+  virtual ~Service() = default;
+};
+
+using SavedValues = std::map<std::string, double, std::less<>>;
+
+/// Where the saved values outlive the game.
+struct SaveMedium : Service {
+  virtual SavedValues load() { return {}; }
+  /// Called with all values, at the end of each step that changed one.
+  virtual void store(const SavedValues& /*values*/) {}
+};
+
+using Date = std::chrono::sys_seconds;
+
+struct Calendar : Service {
+  virtual Date now() { return {}; }
+};
+
+struct Notification {
+  Date date;
+  std::string title;
+  std::string body;
+  std::string data;
+};
+
+struct Notifications : Service {
+  virtual void schedule(const Notification& /*notification*/) {}
+  /// Its id, or -1 if none is pending.
+  virtual int first_pending() { return -1; }
+  virtual void cancel(int /*id*/) {}
+};
+
+struct AnalyticsKeys {
+  std::string_view game_key;
+  std::string_view secret_key;  ///< Never to be printed, logged or saved.
+};
+
+/// Both analytics clients.
+struct Analytics : Service {
+  virtual void start(const AnalyticsKeys& /*keys*/) {}
+  virtual void log_start_up() {}
+};
+
+struct Browser : Service {
+  virtual void open(std::string_view /*address*/) {}
+};
+
+/// The service that does nothing. It has no state, so all games may share it.
+template <class Kind>
+Kind* idle_service() {
+  static Kind service;
+  return &service;
+}
+
+/// The services must outlive the game that is given them.
+struct Services {
+  SaveMedium* save = idle_service<SaveMedium>();
+  Calendar* calendar = idle_service<Calendar>();
+  Notifications* notifications = idle_service<Notifications>();
+  Analytics* analytics = idle_service<Analytics>();
+  Browser* browser = idle_service<Browser>();
+};
+
+/// A game's link to its services. A copy is not linked, so that a copied game can be stepped
+/// without writing over the save file of the original.
+struct ServiceLink : Services {
+  explicit ServiceLink(const Services& services) : Services(services) {}
+  ServiceLink(const ServiceLink& /*original*/) : Services() {}
+  ServiceLink(ServiceLink&&) = default;
+  ServiceLink& operator=(const ServiceLink&) = delete;
+  ServiceLink& operator=(ServiceLink&&) = default;
+  ~ServiceLink() = default;
+};
+
+}  // namespace vusk
