@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "game/state/world.hpp"
 
 namespace vusk {

@@ -50,8 +50,8 @@ void Stage::enter_map(const std::filesystem::path& file) {
   enter(room_);
 }
 
-void Stage::place_layer(std::size_t layer, double x) {
-  if (layer < layer_xs_.size()) layer_xs_[layer] = x;
+void Stage::set_parallax(std::size_t layer, double factor) {
+  if (layer < parallax_.size()) parallax_[layer] = factor;
 }
 
 Instance& Stage::create(const Placement& placement) {
@@ -89,7 +89,7 @@ void Stage::change_room(Room room) {
   input.leave_room();
   audio.stop_paused();
   camera = Camera(device_.display, map_->size);
-  layer_xs_.assign(map_->layers.size(), 0);
+  parallax_.assign(map_->layers.size(), 0);
 
   // All exist before the first Create, which may look for any of them.
   std::vector<Instance*> placed;

@@ -47,9 +47,10 @@ class Stage {
   const RoomMap& map() const { return *map_; }
   std::uint64_t rooms_entered() const { return rooms_entered_; }
 
-  /// Sets where in the room a background layer lies, if the room has that layer.
-  void place_layer(std::size_t layer, double x);
-  double layer_x(std::size_t layer) const { return layer_xs_[layer]; }
+  /// Keeps a background layer, if the room has it, at this share of the view's left edge. It is
+  /// worked out when the frame is drawn, so that the layer never lags behind the camera.
+  void set_parallax(std::size_t layer, double factor);
+  double layer_x(std::size_t layer) const { return parallax_[layer] * camera.view().left; }
 
   // Instances.
 
@@ -145,7 +146,7 @@ class Stage {
   ServiceLink services_;
   InstanceList instances_;
   std::shared_ptr<const RoomMap> map_;
-  std::vector<double> layer_xs_;
+  std::vector<double> parallax_;
   Room room_;
   std::optional<Room> next_room_;
   std::uint64_t steps_run_ = 0;

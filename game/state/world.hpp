@@ -19,11 +19,6 @@ struct World : Stage {
     if (sound_on()) audio.play(sound, priority);
   }
 
-  /// Whether an instance's animation has run into its last frame.
-  bool is_past_last_frame(const Instance& instance) const {
-    return greater(instance.frame, frame_count(instance) - 1);
-  }
-
   Global global;
 };
 

@@ -1,0 +1,82 @@
+#include "game/frontend/carousel.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "game/frontend/menu_parts.hpp"
+#include "runtime/time.hpp"
+
+namespace vusk {
+namespace {
+
+constexpr double easing_seconds = 0.2;
+constexpr std::uint64_t deaf_steps = 10;
+
+}  // namespace
+
+double angleDifference(double a, double b) {
+  return std::fmod(std::fmod(a - b, 360) + 540, 360) - 180;
+}
+
+void Carousel::open(World& world, double arrow_zone_width) {
+  turn(as_index(world.save.read(stored_item_, 0), world.frame_count(*this)).value_or(0));
+  const double ww = world.global.ww;
+  const double hh = world.global.hh;
+  const Box arrow_zone = Box::sized(0, 250, arrow_zone_width, hh - 200);
+  world.input.add_zone(arrow_zone, Key::left);
+  world.input.add_zone(arrow_zone.moved({ww - arrow_zone_width, 0}), Key::right);
+  add_back_zone(world);
+  world.input.add_zone(Box::sized(ww / 4, 75, ww / 2, hh - 150), Key::space);
+}
+
+void Carousel::rotate(World& world) {
+  const int count = world.frame_count(*this);
+  ++esperando_;
+  if (world.input.pressed(Key::right)) {
+    turn(1);
+  } else if (world.input.pressed(Key::left)) {
+    turn(-1);
+  }
+  rot_ -= angleDifference(rot_, selected_ * 360.0 / count) / (easing_seconds * steps_per_second);
+  item_ = wrapped(-selected_, count);
+  for (const Key key : {Key::left, Key::right}) {
+    if (world.input.pressed(key)) click(world);
+  }
+}
+
+bool Carousel::choose(World& world) const {
+  if (esperando_ <= deaf_steps) return false;
+  world.save.write(stored_item_, item_);
+  if (item_ != 0) click(world);
+  return true;
+}
+
+void Carousel::draw(const World& world, Canvas& canvas) const {
+  struct Card {
+    int frame;
+    Point on_circle;
+  };
+  const int count = world.frame_count(*this);
+  std::vector<Card> cards;
+  cards.reserve(count);
+  for (int i = 0; i < count; ++i) cards.push_back({i, heading(rot_ - 90 + i * 360.0 / count)});
+  std::ranges::stable_sort(cards, {}, [](const Card& card) { return card.on_circle.y; });
+
+  const Size room = world.map().size;
+  const Point centre{room.width / 2, (room.height - 100) / 8};
+  const Point radius{room.width, (room.height - 50) * 7 / 16};
+  for (const Card& card : cards) {
+    const double scale = 1 + card.on_circle.y / 4;
+    canvas.draw(sprite, card.frame,
+                centre + Point{radius.x * card.on_circle.x, radius.y * card.on_circle.y},
+                {scale, scale});
+  }
+}
+
+void Carousel::draw_gui(const World& world, Canvas& canvas) const {
+  const bool large = greater(world.global.ww, 1280) || world.global.has_large_display();
+  draw_arrows(canvas, world, Key::left, Key::right, large);
+  draw_back_button(canvas, world.global);
+}
+
+}  // namespace vusk

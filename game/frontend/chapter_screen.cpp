@@ -1,0 +1,34 @@
+#include "game/frontend/chapter_screen.hpp"
+
+#include "game/state/saved.hpp"
+
+namespace vusk {
+
+ChapterCarousel::ChapterCarousel(const CarouselKind<ChapterCarousel>& kind)
+    : Carousel(kind.cards, saved::chapter_temp) {}
+
+void ChapterCarousel::create(World& world) {
+  open(world, world.global.ww / 4);
+  world.global.chapter = 1;
+}
+
+void ChapterCarousel::key_press(World& world, Key key) {
+  if (key == Key::back) {
+    click(world);
+    world.go_to(rooms::character_choose);
+  }
+  if (key == Key::space && choose(world)) {
+    world.global.chapter = item() + 1;
+    world.go_to(rooms::level_select);
+  }
+}
+
+void ChapterScreenCreator::create(World& world) {
+  constexpr std::array carousels{&menu_chapter_eng, &menu_chapter_por, &menu_chapter_esp,
+                                 &menu_chapter_tur};
+  if (const auto carousel = pick(carousels, world.global.language)) {
+    world.create(**carousel, world.global.display_centre());
+  }
+}
+
+}  // namespace vusk

@@ -1,0 +1,76 @@
+#include "game/frontend/hero_screen.hpp"
+
+#include "game/frontend/swipe_probe.hpp"
+#include "game/level/run_controller.hpp"
+#include "game/state/saved.hpp"
+
+namespace vusk {
+namespace {
+
+constexpr PerLanguage<const CarouselKind<HeroCarousel>*> carousels{
+    &menu_character_eng, &menu_character_por, &menu_character_esp, &menu_character_tur};
+constexpr PerLanguage<const HintKind*> hints{
+    &controller_game_tutorial_eng, &controller_game_tutorial_por, &controller_game_tutorial_esp,
+    &controller_game_tutorial_tur};
+constexpr int hint_steps = 120;
+
+void prepare_run(World& world) {
+  load(world, saved::carry_over);
+  load(world, std::array{saved::level, saved::music, saved::sound});
+  Global& global = world.global;
+  global.curlevel = global.level;
+  global.checkpoint = 0;
+  global.timecount = full_timer;
+  global.character = 1;
+}
+
+}  // namespace
+
+HeroCarousel::HeroCarousel(const CarouselKind<HeroCarousel>& kind)
+    : Carousel(kind.cards, saved::character_temp) {}
+
+void HeroCarousel::create(World& world) {
+  keep_menu_music_playing(world, sound_prev_game);
+  prepare_run(world);
+  open(world, world.global.ww / 6);
+}
+
+void HeroCarousel::key_release(World& world, Key key) {
+  if (key == Key::back) {
+    click(world);
+    world.audio.stop(sound_prev_game);
+    world.go_to(rooms::start);
+  }
+  if (key == Key::space && !swiped_ && !is_swipe_under_way(world) && choose(world)) {
+    world.global.character = item();
+    world.go_to(rooms::chapter_choose);
+  }
+}
+
+void HeroCarousel::step(World& world) {
+  const std::optional<Point> touch = world.input.new_touch();
+  if (touch) world.create(otab, *touch);
+  if (touch || !world.input.is_touched()) swiped_ = false;
+  rotate(world);
+}
+
+void HeroCarousel::swipe(int cards) {
+  turn(cards);
+  swiped_ = true;
+}
+
+void Hint::step(World& world) {
+  if (++wait_to_destroy_ < hint_steps) return;
+  assign(world, saved::selecttutorial, 0);
+  remove();
+}
+
+void HeroScreenCreator::create(World& world) {
+  const auto hint = pick(hints, world.global.language);
+  if (hint && is_set(world, saved::selecttutorial)) world.create(**hint, {0, 0});
+  if (const auto carousel = pick(carousels, world.global.language)) {
+    world.create(**carousel, world.global.display_centre());
+  }
+}
+
+}  // namespace vusk

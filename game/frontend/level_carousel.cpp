@@ -1,0 +1,81 @@
+#include "game/frontend/level_carousel.hpp"
+
+#include <string>
+
+#include "game/frontend/level_routing.hpp"
+#include "game/level/readouts.hpp"
+#include "game/state/keys.hpp"
+
+namespace vusk {
+namespace {
+
+constexpr Label best_score_label{sprite_score_text_smaller, {4, 5, 6, 7}};
+
+/// Where a chapter's last position is remembered, modulo 9: the bonus level is 0.
+std::string position_key(Level level) { return "level_temp" + std::to_string(level.chapter); }
+
+/// Unlike the grid, it has hero 1's tutorial and the bonus tutorial only in chapter 1, before the
+/// first level and the bonus level.
+const TutorialKind* tutorial_before(Level level, const Global& global) {
+  if (level.chapter == 1 && level.is_bonus()) return &controller_tutorial6;
+  const TutorialKind* tutorial = tutorial_of_chosen_hero(global);
+  return tutorial == &controller_tutorial && level.number() != 1 ? nullptr : tutorial;
+}
+
+}  // namespace
+
+void LevelCarousel::create(World& world) {
+  Global& global = world.global;
+  shown_ = Level::at(global.chapter, 1).value_or(Level{});
+  show(world, whole_part(world.save.read(position_key(shown_), 1)));
+  global.selectlevel = Level{}.code();
+  reload_tutorial_flags(world);
+  add_page_zones(world);
+  world.input.add_zone(Box::sized(global.ww / 4, 75, global.ww / 2, global.hh - 150), Key::enter);
+  add_back_zone(world);
+}
+
+void LevelCarousel::key_press(World& world, Key key) {
+  if (key == Key::enter) enter(world);
+  if (key == Key::back) return_to_chapters(world);
+}
+
+void LevelCarousel::step(World& world) {
+  if (const int turn = page_turn(world); turn != 0) show(world, shown_.position + turn);
+}
+
+void LevelCarousel::draw_gui(const World& world, Canvas& canvas) const {
+  const Global& global = world.global;
+  const Point centre = global.display_centre();
+  draw_label(canvas, global, {sprite_window_lev_choose}, centre);
+  draw_arrows(canvas, world, keys::previous_page, keys::next_page, global.has_large_display());
+  draw_back_button(canvas, global);
+  draw_level_name(canvas, sprite_number, shown_, centre - Point{0, 80}, {-150, -50, 50});
+  if (!equal(score_high_, 0)) {
+    draw_label(canvas, global, best_score_label, centre + Point{0, 70});
+    draw_five_digits(canvas, sprite_number_opak_smallest, score_high_, {centre + Point{10, 70}, 30});
+  }
+  if (!shown_.is_open(global)) {
+    canvas.draw(sprite_locked_lev, 0, centre);
+    canvas.draw(sprite_locked_level, 0, centre);
+  }
+}
+
+void LevelCarousel::show(const World& world, int position) {
+  shown_.position = wrapped(position - 1, levels_per_chapter) + 1;
+  score_high_ = world.save.read(shown_.highscore_key(), 0);
+}
+
+void LevelCarousel::enter(World& world) const {
+  world.save.write(position_key(shown_), shown_.position % levels_per_chapter);
+  if (!shown_.is_open(world.global)) {
+    world.play_effect(sound_click_locked);
+    return;
+  }
+  world.global.selectlevel = shown_.code();
+  if (shown_.is_bonus()) world.global.curlevel = shown_.number();
+  enter_level(world, shown_, tutorial_before(shown_, world.global));
+  click(world);
+}
+
+}  // namespace vusk

@@ -1,0 +1,63 @@
+#include "game/frontend/menu_parts.hpp"
+
+#include "game/state/keys.hpp"
+
+namespace vusk {
+namespace {
+
+struct ArrowFrames {
+  Sprite sprite;
+  int left, left_pressed, right, right_pressed;
+};
+
+constexpr ArrowFrames large_arrows{arrow_buttons, 8, 1, 9, 3};
+constexpr ArrowFrames small_arrows{arrow_buttons_smaller, 0, 1, 2, 3};
+
+}  // namespace
+
+void keep_menu_music_playing(World& world, Sound track) {
+  if (world.music_on() && !world.audio.is_playing(track)) world.audio.loop(track, 1);
+}
+
+void add_back_zone(World& world, double height) {
+  world.input.add_zone({0, 0, 400, height}, Key::back);
+}
+
+void draw_back_button(Canvas& canvas, const Global& global, double y) {
+  draw_label(canvas, global, {sprite_back_button}, {80, y});
+}
+
+void add_page_zones(World& world) {
+  const double ww = world.global.ww;
+  const double hh = world.global.hh;
+  world.input.add_zone(Box::sized(3 * ww / 4, 250, ww / 4, hh / 2), keys::next_page);
+  world.input.add_zone(Box::sized(0, 250, ww / 4, hh - 200), keys::previous_page);
+}
+
+int page_turn(World& world) {
+  int turn = 0;
+  for (const Key key : {keys::previous_page, keys::next_page}) {
+    if (!world.input.pressed(key)) continue;
+    turn += key == keys::next_page ? 1 : -1;
+    click(world);
+  }
+  return turn;
+}
+
+void draw_arrows(Canvas& canvas, const World& world, Key left, Key right, bool large) {
+  const ArrowFrames& arrows = large ? large_arrows : small_arrows;
+  const double ww = world.global.ww;
+  const double y = 7 * world.global.hh / 12;
+  canvas.draw(arrows.sprite, world.input.held(right) ? arrows.right_pressed : arrows.right,
+              {29 * ww / 32, y});
+  canvas.draw(arrows.sprite, world.input.held(left) ? arrows.left_pressed : arrows.left,
+              {3 * ww / 32, y});
+}
+
+void DelayedSpawner::step(World& world) {
+  if (++wait_for_it_ < kind_.wait_steps) return;
+  kind_.spawn(world, world.global.display_centre());
+  remove();
+}
+
+}  // namespace vusk

@@ -1,0 +1,39 @@
+#include "game/frontend/swipe_probe.hpp"
+
+#include "game/frontend/hero_screen.hpp"
+
+namespace vusk {
+namespace {
+
+constexpr int probe_steps = 5;
+constexpr double shortest_swipe_px = 40;
+
+}  // namespace
+
+void SwipeProbe::create(World& /*world*/) {
+  start_ = position();
+  alarm = probe_steps;
+}
+
+void SwipeProbe::ring(World& world) {
+  auto* carousel = world.find<HeroCarousel>();
+  if (const int cards = scr_tab(position()); cards != 0 && carousel != nullptr) {
+    carousel->swipe(cards);
+  }
+  remove();
+}
+
+int SwipeProbe::scr_tab(Point end) const {
+  if (less(length(end - start_), shortest_swipe_px)) return 0;
+  const double direction = direction_of(end - start_);
+  if (greater(direction, 315) || less(direction, 45)) return 1;
+  return between(135, direction, 225) ? -1 : 0;
+}
+
+bool is_swipe_under_way(const World& world) {
+  const Point finger = world.input.pointer();
+  return world.find<SwipeProbe>([&](const SwipeProbe& it) { return it.scr_tab(finger) != 0; }) !=
+         nullptr;
+}
+
+}  // namespace vusk

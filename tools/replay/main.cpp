@@ -1,0 +1,49 @@
+// Runs the real game from a script, as fast as it can.
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+
+#include "tools/replay/dump.hpp"
+#include "tools/replay/replay.hpp"
+
+namespace {
+
+constexpr int bad_usage = static_cast<int>(vusk::ReplayError::Cause::bad_line);
+
+int run(int argc, char** argv) {
+  std::string script;
+  bool sprites = false;
+  CLI::App app{"Runs Vusk from a script, with no window and no sound device."};
+  app.add_option("script", script, "One command a line; - for standard input");
+  app.add_flag("--sprites", sprites, "Print each sprite's frames, size, origin and mask");
+  app.require_option(1);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return app.exit(error) == 0 ? 0 : bad_usage;
+  }
+
+  const vusk::Catalog catalog(vusk::data_folder());
+  if (sprites) {
+    std::cout << vusk::dump_sprites(catalog) << '\n';
+    return 0;
+  }
+  std::ifstream file(script);
+  if (script != "-" && !file) throw std::runtime_error(script + ": cannot be opened");
+  vusk::Replay(catalog, std::cout).run(script == "-" ? std::cin : file);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return run(argc, argv);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "vusk-replay: {}\n", error.what());
+    const auto* in_script = dynamic_cast<const vusk::ReplayError*>(&error);
+    return in_script != nullptr ? static_cast<int>(in_script->cause) : bad_usage;
+  }
+}
