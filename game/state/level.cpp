@@ -47,4 +47,14 @@ std::optional<Level> Level::in_room(Room room) {
 
 Room Level::room() const { return level_rooms.at(number() - 1); }
 
+std::vector<Level> all_levels() {
+  std::vector<Level> levels;
+  for (int chapter = 1; chapter <= chapter_count; ++chapter) {
+    for (int position = 1; position <= levels_per_chapter; ++position) {
+      levels.push_back({chapter, position});
+    }
+  }
+  return levels;
+}
+
 }  // namespace vusk

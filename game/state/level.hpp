@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "asset_names.hpp"
 #include "game/state/global.hpp"
@@ -45,6 +46,9 @@ struct Level {
     return greater(global.level, chapter_bonus().number());
   }
 };
+
+/// In the order in which they are played.
+std::vector<Level> all_levels();
 
 inline std::optional<Level> current_level(const Global& global) {
   return Level::numbered(global.curlevel);

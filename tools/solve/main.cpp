@@ -1,0 +1,79 @@
+// Searches the real game for a way through each level, and writes it down as a replay.
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+
+#include "runtime/parallel.hpp"
+#include "tools/solve/proof.hpp"
+
+namespace vusk {
+namespace {
+
+std::vector<Level> levels_named(const std::vector<std::string>& rooms) {
+  std::vector<Level> levels;
+  for (const std::string& room : rooms) {
+    const auto level = Level::in_room({room});
+    if (!level) throw std::runtime_error(room + " is not a level");
+    levels.push_back(*level);
+  }
+  return rooms.empty() ? all_levels() : levels;
+}
+
+bool write_proofs(const Catalog& catalog, const std::vector<Level>& levels,
+                  const std::filesystem::path& folder) {
+  std::vector<Attempt> attempts;
+  for (const Level level : levels) std::ranges::copy(attempts_at(level), back_inserter(attempts));
+  std::atomic<bool> all_won = true;
+  parallel_for(attempts.size(), [&](std::size_t i) {
+    const Verdict verdict = prove(catalog, attempts[i]);
+    const std::filesystem::path file = folder / attempts[i].file_name();
+    fmt::print("{}: {}\n", attempts[i].file_name(), verdict.summary);
+    if (!verdict.script) {
+      all_won = false;
+    } else if (!(std::ofstream(file) << *verdict.script).flush()) {
+      throw std::runtime_error(file.string() + ": cannot be written");
+    }
+  });
+  return all_won;
+}
+
+bool report_traps(const Catalog& catalog, const std::vector<Level>& levels) {
+  std::atomic<bool> none = true;
+  parallel_for(levels.size(), [&](std::size_t i) {
+    for (const Point trap : find_traps(catalog, levels[i])) {
+      fmt::print("{}: NO WAY ON from x {}, y {}\n", levels[i].room().name, trap.x, trap.y);
+      none = false;
+    }
+  });
+  return none;
+}
+
+int run(int argc, char** argv) {
+  std::vector<std::string> rooms;
+  std::filesystem::path folder = "tests/proofs";
+  CLI::App app{"Proves that Vusk's levels can be won, and that they hold no trap."};
+  app.add_option("rooms", rooms, "Such as level_11; all levels if none is named");
+  app.add_option("--out", folder, "Where the proofs go")->capture_default_str();
+  CLI11_PARSE(app, argc, argv);
+
+  const Catalog catalog(data_folder());
+  const std::vector<Level> levels = levels_named(rooms);
+  std::filesystem::create_directories(folder / "from_checkpoint");
+  const bool won = write_proofs(catalog, levels, folder);
+  return report_traps(catalog, levels) && won ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace vusk
+
+int main(int argc, char** argv) {
+  try {
+    return vusk::run(argc, argv);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "vusk-solve: {}\n", error.what());
+    return 2;
+  }
+}

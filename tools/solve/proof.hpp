@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/state/level.hpp"
+#include "game/state/world.hpp"
+
+namespace vusk {
+
+/// One way to play a level, from a fresh carry-over.
+struct Attempt {
+  Level level;
+  int hero = 1;
+  bool from_checkpoint = false;
+
+  /// Of its proof, below tests/proofs.
+  std::string file_name() const;
+};
+
+/// With every hero who can play the level from its start, and with the weakest from its checkpoint.
+std::vector<Attempt> attempts_at(Level level);
+
+struct Verdict {
+  std::optional<std::string> script;  ///< A replay that wins, if one was found.
+  std::string summary;
+};
+
+Verdict prove(const Catalog& catalog, const Attempt& attempt);
+
+/// Places where the weakest hero can stand unharmed, but from which he cannot get on.
+std::vector<Point> find_traps(const Catalog& catalog, Level level);
+
+}  // namespace vusk
