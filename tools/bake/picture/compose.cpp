@@ -75,6 +75,9 @@ class Composer {
       : frame_(frame), art_(art), texts_(texts), defs_(document_.append_child("defs")) {}
 
   std::string compose() {
+    if (!frame_.content.node.child("v:key").empty()) {
+      throw std::runtime_error("keys belong in a <g>, a <use> or a <v:motion>");
+    }
     for (const double dy : repeats(frame_, 'y')) {
       for (const double dx : repeats(frame_, 'x')) {
         const pugi::xml_node root = document_.append_child("g");
