@@ -21,10 +21,10 @@ bool is_a(const Instance& instance) {
 
 /// The chapter in whose era an enemy lives, by a word in its name.
 int chapter_of(std::string_view enemy) {
-  const std::map<std::string_view, int> eras{
-      {"caveman", 1},  {"dino", 1},    {"enemy", 1},     {"gladiator", 2}, {"mummy", 2},
-      {"viking", 2},   {"samurai", 2}, {"newyorker", 3}, {"berliner", 3},  {"sawguy", 3},
-      {"army", 3}};
+  const std::map<std::string_view, int> eras{{"caveman", 1},   {"dino", 1},      {"enemy", 1},
+                                             {"gladiator", 2}, {"mummy", 2},     {"viking", 2},
+                                             {"samurai", 2},   {"newyorker", 3}, {"berliner", 3},
+                                             {"sawguy", 3},    {"army", 3}};
   for (const auto& [word, chapter] : eras) {
     if (enemy.find(word) != std::string_view::npos) return chapter;
   }
@@ -35,7 +35,8 @@ struct Layout : testing::TestWithParam<Level> {
   static std::string entry() { return fmt::format("goto {}", GetParam().room().name); }
 
   std::string describe(const Instance& instance) {
-    return fmt::format("{} at {}, {}", game.world().rules().name_of(instance), instance.x, instance.y);
+    return fmt::format("{} at {}, {}", game.world().rules().name_of(instance), instance.x,
+                       instance.y);
   }
 
   Playtest game{entry()};
@@ -46,7 +47,8 @@ TEST_P(Layout, HasTheMeasuresAndFurnitureOfALevel) {
   EXPECT_THAT(read_text(map.file), testing::HasSubstr(R"(name="idea")"));
   EXPECT_TRUE(map.size.width >= 16000 && map.size.width <= 32000) << map.size.width;
   EXPECT_TRUE(map.size.height >= 1440 && map.size.height <= 2400) << map.size.height;
-  EXPECT_EQ(map.layers.size(), std::max<std::size_t>(parallax_factors(GetParam().number()).size(), 1));
+  EXPECT_EQ(map.layers.size(),
+            std::max<std::size_t>(parallax_factors(GetParam().number()).size(), 1));
   EXPECT_EQ(game.count("controller_pause"), 1);
   EXPECT_EQ(game.count("object_get_fire") == 0, GetParam().is_bonus());
 
@@ -54,7 +56,8 @@ TEST_P(Layout, HasTheMeasuresAndFurnitureOfALevel) {
   const double start = game.the("controller_11").x;
   EXPECT_NEAR((game.the("object_checkpoint").x - start) / (end.x - start), 0.5, 0.12);
   for (int x = -200; end.x + x < map.size.width; x += 32) {
-    EXPECT_TRUE(game.world().is_walled(Box::sized(end.x + x, end.y, 1, 1))) << "no floor by the end";
+    EXPECT_TRUE(game.world().is_walled(Box::sized(end.x + x, end.y, 1, 1)))
+        << "no floor by the end";
   }
   // High enough that no jump clears it.
   for (int y = -500; y < end.y; y += 100) {
@@ -119,27 +122,30 @@ INSTANTIATE_TEST_SUITE_P(Levels, Layout, testing::ValuesIn(all_levels()),
                          testing::PrintToStringParamName());
 
 TEST(AllLevels, HoldEveryKindOfEnemyCreatureHazardAndPickup) {
-  std::set<std::string_view> missing{"object_danger",     "object_danger2",   "object_electric",
-                                     "object_path1",      "object_mechanics", "object_firelight",
-                                     "object_flesh",      "object_get_fire",  "object_health",
-                                     "object_bomb1_controller"};
+  std::set<std::string_view> missing{
+      "object_danger",    "object_danger2",         "object_electric", "object_path1",
+      "object_mechanics", "object_firelight",       "object_flesh",    "object_get_fire",
+      "object_health",    "object_bomb1_controller"};
   for (const ObjectType& type : all_objects()) {
     if (is_a<PatrollingBody>(*type.make())) missing.insert(type.name);
   }
   Playtest game;
   for (const Level level : all_levels()) {
     game.world().enter(level.room());
-    for (const Placement& placed : game.world().map().placements) missing.erase(placed.object->name);
+    for (const Placement& placed : game.world().map().placements)
+      missing.erase(placed.object->name);
   }
   for (const std::string_view name : missing) ADD_FAILURE() << name << " is in no level";
 }
 
 TEST(AllRooms, OpenInTiled) {
-  const std::string picture = testing::TempDir() + "vusk-room-" + std::to_string(getpid()) + ".png";
+  const ScratchFile scratch("room.png");
+  const std::string picture = scratch.path.string();
   for (const auto& entry : std::filesystem::directory_iterator(source_path("assets/rooms"))) {
     if (entry.path().extension() != ".tmx") continue;
-    const std::string command = fmt::format(
-        "QT_QPA_PLATFORM=offscreen tmxrasterizer --scale 0.05 '{}' '{}'", entry.path().string(), picture);
+    const std::string command =
+        fmt::format("QT_QPA_PLATFORM=offscreen tmxrasterizer --scale 0.05 '{}' '{}'",
+                    entry.path().string(), picture);
     EXPECT_EQ(std::system(command.c_str()), 0) << entry.path();
     EXPECT_TRUE(std::filesystem::remove(picture)) << entry.path();
   }

@@ -24,6 +24,18 @@ std::string read_text(const std::filesystem::path& file) {
   return text.str();
 }
 
+ScratchFile::ScratchFile(const std::string& name, const std::string& content) {
+  std::string folder = testing::TempDir() + "vusk-XXXXXX";
+  if (mkdtemp(folder.data()) == nullptr) throw std::runtime_error(folder + " cannot be made");
+  path = std::filesystem::path(folder) / name;
+  if (!content.empty()) std::ofstream(path) << content;
+}
+
+ScratchFile::~ScratchFile() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path.parent_path(), ignored);
+}
+
 Playtest& Playtest::run(const std::string& script) {
   std::istringstream lines(script);
   replay_.run(lines);
@@ -48,7 +60,8 @@ int Playtest::step_until(const std::function<bool()>& condition, int most) {
     if (condition()) return steps;
     step();
   }
-  throw std::runtime_error(fmt::format("still waiting in {} after {} steps", world().map().name, most));
+  throw std::runtime_error(
+      fmt::format("still waiting in {} after {} steps", world().map().name, most));
 }
 
 int Playtest::step_until_room(Room room, int most) {

@@ -23,6 +23,16 @@ std::filesystem::path source_path(const std::string& relative);
 
 std::string read_text(const std::filesystem::path& file);
 
+/// A file of this name in a folder of its own, which goes with this object.
+struct ScratchFile {
+  explicit ScratchFile(const std::string& name, const std::string& content = "");
+  ScratchFile(const ScratchFile&) = delete;
+  ScratchFile& operator=(const ScratchFile&) = delete;
+  ~ScratchFile();
+
+  std::filesystem::path path;
+};
+
 /// The real game, played through replay scripts.
 class Playtest {
  public:

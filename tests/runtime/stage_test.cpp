@@ -1,0 +1,147 @@
+// The order of a step, shown with objects that only take notes.
+#include "runtime/stage.hpp"
+
+#include "runtime/asset_error.hpp"
+#include "tests/support/playtest.hpp"
+
+namespace vusk {
+namespace {
+
+using testing::ElementsAre;
+
+struct Theatre : Stage {
+  using Stage::Stage;
+  std::vector<std::string> notes;
+};
+
+struct Witness : Instance {
+  using Context = Theatre;
+  static constexpr bool findable = true;
+
+  void create(Theatre& theatre) {
+    sprite = sprite_player1_jumps;
+    note(theatre, "create");
+  }
+  void begin_step(Theatre& theatre) const { note(theatre, "begin"); }
+  void ring(Theatre& theatre) const { note(theatre, "alarm"); }
+  void key_press(Theatre& theatre, Key /*key*/) const { note(theatre, "press"); }
+  void key_release(Theatre& theatre, Key /*key*/) const { note(theatre, "release"); }
+  void step(Theatre& theatre) const { note(theatre, "step"); }
+  void end_step(Theatre& theatre) const { note(theatre, "end"); }
+  void outside_room(Theatre& theatre) const { note(theatre, "outside"); }
+
+  void note(Theatre& theatre, const char* event) const {
+    theatre.notes.push_back(fmt::format("{} x{} f{}", event, x, frame));
+  }
+};
+
+constexpr Plain<Witness> witness;
+
+/// Steps before all others, and brings in a witness outside the room.
+struct Usher : Instance {
+  using Context = Theatre;
+  static constexpr int rank = -1;
+
+  void step(Theatre& theatre) {
+    theatre.create(witness, {-500, 500}).motion.speed = 1;
+    remove();
+  }
+};
+
+constexpr Plain<Usher> usher;
+constexpr std::array objects{object_type<witness>("witness")};
+const Rulebook rules{.objects = objects, .wall = "wall"};
+
+std::string map_with(const std::string& content, const std::string& theme = "") {
+  return fmt::format(R"(<map width="100" height="50" tilewidth="32" tileheight="32">
+      <properties><property name="theme" value="{}"/></properties><objectgroup>{}</objectgroup></map>)",
+                     theme, content);
+}
+
+Theatre theatre_with(const std::string& map) {
+  Theatre theatre(catalog(), rules, {}, {});
+  theatre.enter_map(ScratchFile("stage.tmx", map).path);
+  return theatre;
+}
+
+TEST(Step, RaisesItsEventsInOrder) {
+  Theatre theatre = theatre_with(map_with(R"(<object type="witness" x="100" y="500"/>)"));
+  Witness& placed = *theatre.find<Witness>();
+  placed.alarm = 1;
+  placed.motion.speed = 10;
+  theatre.input.press(Key::up);
+  theatre.input.release(Key::up);
+  theatre.create(usher, {});
+  theatre.step();
+  EXPECT_THAT(theatre.notes, ElementsAre("create x100 f0", "begin x100 f0", "alarm x100 f0",
+                                         "press x100 f0", "release x100 f0", "create x-500 f0",
+                                         "step x100 f0", "end x110 f0", "outside x-500 f0"));
+
+  theatre.notes.clear();
+  placed.deactivate();
+  theatre.step();
+  EXPECT_THAT(theatre.notes,
+              ElementsAre("begin x-500 f1", "step x-500 f1", "end x-499 f1", "outside x-499 f1"));
+}
+
+TEST(Step, WrapsAFrameThatIsWithinTheToleranceOfTheCount) {
+  Theatre theatre = theatre_with(map_with(R"(<object type="witness" x="100" y="500"/>)"));
+  Witness& placed = *theatre.find<Witness>();
+  placed.animation_speed = theatre.frame_count(placed) / 10.0 - 1e-7;
+  for (int i = 0; i <= 10; ++i) theatre.step();
+  EXPECT_NEAR(placed.frame, 0, tolerance);
+}
+
+TEST(Walls, AreFoundAcrossCellsAndBeyondTheRoomButNotByTouching) {
+  const Theatre theatre = theatre_with(map_with(R"(
+      <object type="wall" x="200" y="200" width="2000" height="100"/>
+      <object type="wall" x="-900" y="-900" width="100" height="100"/>)"));
+  EXPECT_TRUE(theatre.is_walled({1500, 100, 1510, 200.001}));
+  EXPECT_FALSE(theatre.is_walled({1500, 100, 1510, 200.000001}));
+  EXPECT_TRUE(theatre.is_walled({-850, -850, -840, -840}));
+  EXPECT_FALSE(theatre.is_walled({-500, -500, -400, -400}));
+  EXPECT_FALSE(theatre.is_walled({1e300, 0, 1e301, 1e300}));
+}
+
+TEST(Ground, WallsThatTouchAreCappedAsOneMass) {
+  const Theatre theatre = theatre_with(map_with(R"(
+      <object type="wall" x="0" y="1200" width="500" height="400"/>
+      <object type="wall" x="500" y="1200" width="700" height="400"/>
+      <object type="wall" x="800" y="1000" width="400" height="200"/>)",
+                                                "jungle"));
+  std::vector<std::array<double, 3>> caps;
+  std::vector<Point> corners;
+  for (const Tiling& piece : theatre.map().ground) {
+    if (piece.frame == 1) caps.push_back({piece.area.left, piece.area.right, piece.anchor.y});
+    if (piece.frame >= 5) corners.push_back(piece.anchor);
+  }
+  EXPECT_THAT(caps, ElementsAre(ElementsAre(816, 1184, 1000), ElementsAre(0, 800, 1200)));
+  EXPECT_THAT(corners, ElementsAre(Point{800, 1000}, Point{1200, 1000}));
+}
+
+TEST(Map, IsRefusedWithItsFileAndTheCause) {
+  for (const auto& [map, cause] : std::vector<std::pair<std::string, std::string>>{
+           {"<map><objectgroup></map>", "mismatch"},
+           {"<room/>", "no <map>"},
+           {map_with(R"(<object type="dragon" x="1" y="1"/>)"), "dragon"},
+           {map_with(R"(<object type="witness" x="abc" y="1"/>)"), R"(x="abc")"},
+           {map_with(R"(<object type="witness" x="1" y="nan"/>)"), R"(y="nan")"},
+           {map_with(R"(<object type="wall" x="1" y="1" width="-5" height="5"/>)"), "no area"},
+           {map_with(R"(<object type="scenery" name="teapot" x="1" y="1"/>)"), "teapot"}}) {
+    const std::string& text = map;
+    EXPECT_THAT([&] { theatre_with(text); },
+                testing::ThrowsMessage<AssetError>(
+                    testing::AllOf(testing::HasSubstr("stage.tmx"), testing::HasSubstr(cause))));
+  }
+}
+
+TEST(Real, BecomesAWholeNumberWhateverItIs) {
+  EXPECT_EQ(whole_part(2.999999), 3);
+  EXPECT_EQ(whole_part(-0.5), -1);
+  EXPECT_EQ(whole_part(std::nan("")), 0);
+  EXPECT_EQ(whole_part(1e300), std::numeric_limits<int>::max());
+  EXPECT_EQ(whole_part(-HUGE_VAL), -std::numeric_limits<int>::max());
+}
+
+}  // namespace
+}  // namespace vusk
