@@ -16,6 +16,13 @@ add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initiali
 # A replay must give the same game on every processor, so multiplies and adds are never fused.
 add_compile_options(-ffp-contract=off)
 
+if(VUSK_SANITIZE)
+  set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g1")
+  add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
+    -D_GLIBCXX_ASSERTIONS)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 include_directories(${PROJECT_SOURCE_DIR})
 
 # The .cpp files of the current folder, or of the given folders below it.

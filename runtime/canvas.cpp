@@ -19,9 +19,7 @@ Copies copies_within(double from, double to, double low, double high, double per
 }  // namespace
 
 Canvas::Canvas(const Catalog& catalog, std::vector<DrawCommand>& layer, const Box& visible)
-    : catalog_(catalog), layer_(layer), visible_(visible) {
-  layer_.clear();
-}
+    : catalog_(catalog), layer_(layer), visible_(visible) {}
 
 void Canvas::draw(Sprite sprite, int frame, Point at, Point scale) {
   const SpriteInfo& info = catalog_[sprite];

@@ -42,7 +42,7 @@ SpriteInfo read_sprite(const json& entry, const fs::path& folder) {
   for (const json& row : entry.at("frames")) {
     const FrameInfo frame{row.at(0), row.at(1), row.at(2),
                           Box::sized(row.at(5), row.at(6), row.at(3), row.at(4)), row.at(7)};
-    if (frame.box.width() > 0 && static_cast<std::size_t>(frame.page) >= sprite.pages.size()) {
+    if (!frame.is_blank() && static_cast<std::size_t>(frame.page) >= sprite.pages.size()) {
       throw std::runtime_error(sprite.name + " lacks a page");
     }
     sprite.frames.push_back(frame);

@@ -17,8 +17,11 @@ struct FrameInfo {
   int page = 0;
   int page_x = 0;
   int page_y = 0;
-  Box box;  ///< Of its pixels, relative to the origin. A blank frame has no area, and no page.
+  Box box;  ///< Of its pixels, relative to the origin.
   bool opaque = false;
+
+  /// A blank frame is on no page.
+  bool is_blank() const { return box.width() <= 0 || box.height() <= 0; }
 };
 
 struct SpriteInfo {

@@ -77,6 +77,7 @@ void draw_instance(const Stage& stage, const Instance& instance, Canvas& canvas)
 
 void draw_stage(const Stage& stage, DrawList& list) {
   const RoomMap& map = stage.map();
+  for (auto* layer : {&list.backdrop, &list.scene, &list.gui}) layer->clear();
   list.view = stage.camera.view();
   const Box display = Box::sized(0, 0, list.view.width(), list.view.height());
   std::vector<const Instance*> instances = stage.instances().active();

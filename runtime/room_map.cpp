@@ -9,6 +9,7 @@
 
 #include "runtime/asset_error.hpp"
 #include "runtime/ground_skin.hpp"
+#include "runtime/parse.hpp"
 
 namespace vusk {
 namespace {
@@ -19,13 +20,8 @@ constexpr Rgb plain_sky{169, 224, 238};
 double number(pugi::xml_node node, const char* name, std::optional<double> fallback = {}) {
   if (fallback && node.attribute(name).empty()) return *fallback;
   const std::string_view text = node.attribute(name).value();
-  double value = 0;
-  const auto result = std::from_chars(text.begin(), text.end(), value);
-  if (result.ec != std::errc{} || result.ptr != text.end() || !std::isfinite(value)) {
-    throw std::runtime_error(fmt::format("{}=\"{}\" of {} {} is not a number", name, text,
-                                         node.name(), node.attribute("id").value()));
-  }
-  return value;
+  if (const auto value = parse_number<double>(text)) return *value;
+  throw std::runtime_error(fmt::format("{}=\"{}\" of {} {} is not a number", name, text, node.name(), node.attribute("id").value()));
 }
 
 pugi::xml_attribute property(pugi::xml_node node, const char* name) {

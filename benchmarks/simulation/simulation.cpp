@@ -5,12 +5,12 @@
 
 #include <fstream>
 
+#include "benchmarks/busiest_level.hpp"
 #include "benchmarks/simulation/allocations.hpp"
 #include "game/enemies/enemy.hpp"
 #include "game/game.hpp"
 #include "game/level/pickups.hpp"
 #include "game/objects.hpp"
-#include "game/state/level.hpp"
 #include "runtime/time.hpp"
 
 namespace vusk {
@@ -84,20 +84,12 @@ void crowd_of_100_enemies_and_200_pickups(benchmark::State& state) {
 }
 BENCHMARK(crowd_of_100_enemies_and_200_pickups)->Unit(benchmark::kMicrosecond);
 
-/// The level with the most in it, with a hero who runs and jumps and starts anew when he dies.
 void busiest_level(benchmark::State& state) {
+  const Room busiest = busiest_room(catalog());
   World world = start_game(catalog(), {});
-  const auto crowd = [&](Level level) {
-    world.enter(level.room());
-    return world.map().placements.size();
-  };
-  const Room busiest = std::ranges::max(all_levels(), {}, crowd).room();
-  World run = start_game(catalog(), {});
-  run.input.press(Key::right);
   for ([[maybe_unused]] auto iteration : state) {
-    if (run.room() != busiest) run.enter(busiest);
-    run.steps_run() % 24 < 12 ? run.input.press(Key::up) : run.input.release(Key::up);
-    run.step();
+    keep_running(world, busiest);
+    world.step();
   }
   state.SetLabel(std::string(busiest.name));
   state.counters["times_real_time"] = {seconds_per_step,

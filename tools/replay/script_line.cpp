@@ -2,22 +2,11 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
-#include <optional>
 #include <stdexcept>
 
+#include "runtime/parse.hpp"
+
 namespace vusk {
-namespace {
-
-template <class Number>
-std::optional<Number> parse(std::string_view text) {
-  Number value{};
-  const auto result = std::from_chars(text.begin(), text.end(), value);
-  if (result.ec != std::errc{} || result.ptr != text.end()) return std::nullopt;
-  return value;
-}
-
-}  // namespace
 
 bool ScriptLine::has_more() { return !(words_ >> std::ws).eof(); }
 
@@ -29,14 +18,14 @@ std::string ScriptLine::word() {
 
 double ScriptLine::real() {
   const std::string text = word();
-  const auto value = parse<double>(text);
-  if (value && std::isfinite(*value)) return *value;
+  const auto value = parse_number<double>(text);
+  if (value) return *value;
   throw std::invalid_argument(fmt::format("'{}' is not a number", text));
 }
 
 std::int64_t ScriptLine::whole(std::int64_t lowest, std::int64_t highest) {
   const std::string text = word();
-  const auto value = parse<std::int64_t>(text);
+  const auto value = parse_number<std::int64_t>(text);
   if (value && *value >= lowest && *value <= highest) return *value;
   throw std::invalid_argument(
       fmt::format("'{}' is not a whole number from {} to {}", text, lowest, highest));

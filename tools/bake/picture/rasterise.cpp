@@ -8,7 +8,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "tools/bake/picture/owned.hpp"
+#include "runtime/owned.hpp"
 
 namespace vusk::bake {
 namespace {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "tools/bake/picture/owned.hpp"
+#include "runtime/owned.hpp"
 #include "tools/bake/picture/words.hpp"
 
 namespace vusk::bake {

@@ -2,10 +2,11 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
+
+#include "runtime/parse.hpp"
 
 namespace vusk::bake {
 
@@ -27,13 +28,8 @@ std::vector<std::string> words(std::string_view text) {
 }
 
 double number(std::string_view text) {
-  double value = 0;
-  const char* const end = text.data() + text.size();
-  const auto result = std::from_chars(text.data(), end, value);
-  if (result.ec != std::errc{} || result.ptr != end) {
-    throw std::runtime_error(fmt::format("'{}' is not a number", text));
-  }
-  return value;
+  if (const auto value = parse_number<double>(text)) return *value;
+  throw std::runtime_error(fmt::format("'{}' is not a number", text));
 }
 
 std::vector<double> numbers(std::string_view text, std::size_t count) {

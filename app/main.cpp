@@ -1,0 +1,56 @@
+// Wires the desktop to the game.
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "game/foresight.hpp"
+#include "game/game.hpp"
+#include "runtime/desktop/notification_file.hpp"
+#include "runtime/desktop/save_file.hpp"
+#include "runtime/sdl/host.hpp"
+#include "runtime/sdl/system.hpp"
+
+namespace vusk {
+namespace {
+
+void play(bool fullscreen) {
+  const Catalog catalog(data_folder());
+  Window window(catalog, {.title = "Vusk", .icon = sprite_window_icon, .fullscreen = fullscreen});
+
+  const std::filesystem::path folder = user_folder("vusk");
+  SaveFile save(folder / "game_variables.ini");
+  NotificationFile notifications(folder / "notifications.json");
+  SystemCalendar calendar;
+  SystemBrowser browser;
+  World world = start_game(
+      catalog,
+      {.display = window.display(), .language = preferred_language(), .seed = std::random_device{}()},
+      {.save = &save, .calendar = &calendar, .notifications = &notifications, .browser = &browser});
+
+  Host host(window, world, [&](DrawList& list) { foresee_pictures(world, list); });
+  while (host.run_frame()) {
+  }
+}
+
+int run(int argc, char** argv) {
+  bool fullscreen = false;
+  CLI::App app{"Vusk: six hungry travellers run and jump their way home through time."};
+  app.set_version_flag("--version", "Vusk " VUSK_VERSION);
+  app.add_flag("--fullscreen", fullscreen, "Fill the screen");
+  CLI11_PARSE(app, argc, argv);
+  play(fullscreen);
+  return 0;
+}
+
+}  // namespace
+}  // namespace vusk
+
+int main(int argc, char** argv) {
+  try {
+    return vusk::run(argc, argv);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "vusk: {}\n", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace vusk {
+
+/// Puts the content on the disk so that a crash at any moment leaves the old file or the new one.
+/// Throws a std::system_error.
+void replace_file(const std::filesystem::path& file, std::string_view content);
+
+}  // namespace vusk

@@ -1,0 +1,48 @@
+#include "runtime/desktop/notification_file.hpp"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "runtime/desktop/atomic_file.hpp"
+
+namespace vusk {
+namespace {
+
+using nlohmann::json;
+
+json read_list(const std::filesystem::path& file) {
+  std::error_code ignored;
+  if (!std::filesystem::is_regular_file(file, ignored)) return json::array();
+  const json list = json::parse(std::ifstream(file), nullptr, false);
+  return list.is_array() ? list : json::array();
+}
+
+void write_list(const std::filesystem::path& file, const json& list) {
+  try {
+    replace_file(file, list.dump(1) + '\n');
+  } catch (const std::system_error&) {
+    // A lost reminder costs the player nothing, and the save file reports the same fault.
+  }
+}
+
+}  // namespace
+
+void NotificationFile::schedule(const Notification& notification) {
+  json list = read_list(file_);
+  list.push_back({{"date", notification.date.time_since_epoch().count()},
+                  {"title", notification.title},
+                  {"body", notification.body},
+                  {"data", notification.data}});
+  write_list(file_, list);
+}
+
+int NotificationFile::first_pending() { return read_list(file_).empty() ? -1 : 0; }
+
+void NotificationFile::cancel(int id) {
+  json list = read_list(file_);
+  if (static_cast<std::size_t>(id) >= list.size()) return;
+  list.erase(id);
+  write_list(file_, list);
+}
+
+}  // namespace vusk

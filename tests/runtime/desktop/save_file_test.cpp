@@ -1,0 +1,127 @@
+#include "runtime/desktop/save_file.hpp"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "runtime/desktop/notification_file.hpp"
+#include "tests/support/playtest.hpp"
+
+namespace vusk {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+using testing::HasSubstr;
+
+TEST(SaveFile, ReadsBackEveryRealExactlyAndKeepsWhatItDoesNotKnow) {
+  const ScratchFile file("save.ini", "[other]\nmusic=7\n[variables]\nname=Pip\nsound=nan\n");
+  const SavedValues values{{"third", 1.0 / 3}, {"huge", -1.7e308}, {"tiny", 3e-300}, {"level", 36}};
+  SaveFile save(file.path);
+  EXPECT_EQ(save.load(), SavedValues{});
+  save.store(values);
+  EXPECT_EQ(SaveFile(file.path).load(), values);
+  EXPECT_THAT(read_text(file.path), testing::AllOf(HasSubstr("[other]\nmusic=7"),
+                                                   HasSubstr("name=Pip"), HasSubstr("level=36\n")));
+}
+
+TEST(SaveFile, UnreadableLinesNeverCostTheReadableOnes) {
+  std::string noise;
+  Random random(5);
+  while (noise.size() < 200000) noise += static_cast<char>(whole_part(random.below(256)));
+  for (const std::string& damage :
+       {"templi"s, "[vari"s, "x=1e999\ny=-inf\nz=12abc\n=4"s, "\0\0\0"s, "[\x93\xfe]"s, noise,
+        "long=" + std::string(20'000'000, '9')}) {
+    const ScratchFile file("save.ini", "\xEF\xBB\xBF[variables]\r\nmusic = 0\r\n" + damage + "\nlevel=37\n" + damage);
+    SavedValues values = SaveFile(file.path).load();
+    EXPECT_EQ(values["level"], 37) << damage.substr(0, 20);
+    EXPECT_EQ(values.count("music"), 1) << damage.substr(0, 20);
+    for (const char* key : {"x", "y", "z", "long"}) {
+      EXPECT_TRUE(damage == noise || !values.contains(key)) << key;
+    }
+  }
+}
+
+TEST(SaveFile, AWriteThatChangesNothingTouchesNoDisk) {
+  const ScratchFile file("save.ini");
+  Playtest game(fmt::format("save {}\ngoto room_stngs\nstep 1", file.path.string()));
+  ASSERT_TRUE(fs::remove(file.path));
+  game.step(10);
+  EXPECT_FALSE(fs::exists(file.path));
+  game.run("press 77\nstep 1");
+  EXPECT_EQ(SaveFile(file.path).load().at("music"), 0);
+}
+
+TEST(SaveFile, IsWholeWheneverTheProcessIsKilled) {
+  const ScratchFile file("save.ini");
+  const auto generation = [](double number) {
+    SavedValues values;
+    for (int key = 0; key < 500; ++key) values["key" + std::to_string(key)] = number;
+    return values;
+  };
+  SaveFile(file.path).store(generation(0));
+  for (int round = 0; round < 100; ++round) {
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    for (int number = 1; writer == 0; ++number) SaveFile(file.path).store(generation(number));
+    std::this_thread::sleep_for(std::chrono::microseconds(2000 + 173 * round));
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    SavedValues values = SaveFile(file.path).load();
+    ASSERT_EQ(values, generation(values["key0"]));
+  }
+}
+
+/// Runs in a process of its own. Changes the save twice under an obstacle and once without it, and
+/// exits with 0 if the file was right each time.
+void save_despite(const fs::path& file, const std::function<void(bool)>& obstruct) {
+  SaveFile save(file);
+  save.load();
+  obstruct(true);
+  save.store({{"level", 2}});
+  save.store({{"level", 3}});
+  const bool old_is_whole = SaveFile(file).load() == SavedValues{{"level", 1}};
+  obstruct(false);
+  save.store({{"level", 4}});
+  _exit(old_is_whole && SaveFile(file).load() == SavedValues{{"level", 4}} ? 0 : 1);
+}
+
+constexpr const char* one_complaint = "^[^\n]*save.ini: progress cannot be saved: [^\n]*\n$";
+
+TEST(SaveFileDeathTest, InAReadOnlyFolderItComplainsOnceAndTriesAgain) {
+  const ScratchFile file("save.ini", "[variables]\nlevel=1\n");
+  const auto make_read_only = [&](bool on) {
+    constexpr uid_t nobody = 65534;  // No permission stops root.
+    if (getuid() == 0 && seteuid(0) != 0) _exit(2);
+    fs::permissions(file.path.parent_path(), static_cast<fs::perms>(on ? 0555 : 0755));
+    if (getuid() == 0 && on && seteuid(nobody) != 0) _exit(2);
+  };
+  EXPECT_EXIT(save_despite(file.path, make_read_only), testing::ExitedWithCode(0), one_complaint);
+}
+
+TEST(SaveFileDeathTest, OnAFullDiskItComplainsOnceAndTriesAgain) {
+  // A limit on the size of a file stands in for the disk. The complaint fits under it.
+  const ScratchFile file("save.ini", "[variables]\nlevel=1\nnote=" + std::string(900, 'x'));
+  const auto fill_disk = [](bool on) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{on ? 500 : RLIM_INFINITY, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  };
+  EXPECT_EXIT(save_despite(file.path, fill_disk), testing::ExitedWithCode(0), one_complaint);
+}
+
+TEST(NotificationFile, OutlivesTheGameAndShrugsOffDamage) {
+  const ScratchFile file("notifications.json", "[{broken");
+  EXPECT_EQ(NotificationFile(file.path).first_pending(), -1);
+  NotificationFile(file.path).schedule({.title = "first"});
+  NotificationFile next_start(file.path);
+  next_start.schedule({.title = "¡second!"});
+  next_start.cancel(next_start.first_pending());
+  EXPECT_THAT(read_text(file.path), testing::AllOf(HasSubstr("¡second!"), Not(HasSubstr("first"))));
+}
+
+}  // namespace
+}  // namespace vusk

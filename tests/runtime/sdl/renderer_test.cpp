@@ -1,0 +1,97 @@
+#include "runtime/sdl/renderer.hpp"
+
+#include "game/foresight.hpp"
+#include "runtime/draw_stage.hpp"
+#include "runtime/raster/blit.hpp"
+#include "tests/support/playtest.hpp"
+
+namespace vusk {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Pixel red = 0xffff0000;
+constexpr Pixel blue = 0xff0000ff;
+constexpr Pixel half_white = 0x80808080;
+
+struct Sheet {
+  Sheet(int width, int height, Pixel colour)
+      : pixels(static_cast<std::size_t>(width) * height, colour), surface{pixels.data(), width, height, width} {}
+
+  std::vector<Pixel> pixels;
+  Surface surface;
+};
+
+TEST(Blit, CopiesBlendsMirrorsAndClipsAboutTheOrigin) {
+  std::array<Pixel, 4> picture{red, blue, 0, half_white};
+  const Bitmap bitmap({picture.data(), 4, 1, 4}, {-1, 0}, {1, 1});
+  Sheet sheet(5, 2, 0xff000000);
+  blit(sheet.surface, sheet.surface.rect(), bitmap, {1, 0});
+  blit(sheet.surface, {0, 0, 4, 2}, bitmap, {4, 2, true, true});
+  EXPECT_THAT(sheet.pixels, ElementsAre(red, blue, 0xff000000, 0xff808080, 0xff000000,  //
+                                        0xff000000, 0xff808080, 0xff000000, blue, 0xff000000));
+}
+
+TEST(Renderer, LeavesNoSeamInTheBackdropOrTheGroundAtAnyScale) {
+  Playtest game("set checkpoint 1\ngoto level_11\npress 39\nstep 37");
+  DrawList frame;
+  draw_stage(game.world(), frame);
+  for (const double scale : {2.0 / 3, 0.5371, 1.13}) {
+    Renderer renderer(catalog(), scale);
+    Sheet sheet(whole_part(1920 * scale), whole_part(1080 * scale), 0);
+    renderer.paint(frame, sheet.surface);
+    EXPECT_EQ(std::ranges::count_if(sheet.pixels, [](Pixel it) { return alpha_of(it) < 250; }), 0);
+
+    // The ground alone: its bottom row is solid wherever there is a wall.
+    DrawList ground = frame;
+    ground.backdrop.clear();
+    std::ranges::fill(sheet.pixels, 0);
+    renderer.paint(ground, sheet.surface);
+    for (int x = 0; x < sheet.surface.width; ++x) {
+      const auto is_walled = [&](double dx) {
+        return game.world().is_walled(Box::sized(frame.view.left + x / scale + dx, frame.view.bottom - 2, 1, 1));
+      };
+      if (!is_walled(-8) || !is_walled(8)) continue;
+      ASSERT_GE(alpha_of(sheet.surface.row(sheet.surface.height - 1)[x]), 250) << x << " at " << scale;
+    }
+  }
+}
+
+TEST(Renderer, LoadsNothingWhileALevelIsPlayedAndPaused) {
+  for (const char* proof : {"level_18_hero4", "level_38_hero2", "level_45_hero5", "level_3b_hero6"}) {
+    std::istringstream script(read_text(source_path(fmt::format("tests/proofs/{}.replay", proof))));
+    Playtest game("locale tr\nstore tempfire 99");
+    std::string line;
+    while (std::getline(script, line) && !line.starts_with("step")) game.run(line);
+
+    Renderer renderer(catalog(), 0.1);
+    Sheet sheet(192, 108, 0);
+    DrawList frame;
+    draw_stage(game.world(), frame);
+    foresee_pictures(game.world(), frame);
+    renderer.prepare(frame);
+    const std::size_t pages = renderer.pages_loaded();
+    const auto paint = [&](const World& world) {
+      draw_stage(world, frame);
+      renderer.paint(frame, sheet.surface);
+    };
+    for (const Room level = game.world().room(); game.world().room() == level; std::getline(script, line)) {
+      paint(game.world());
+      // A copy takes the turns that the proof does not: it shoots, pauses, and dies.
+      World other = game.world();
+      for (const Key key : {Key::space, Key::back, Key::back}) {
+        other.input.press(key);
+        other.input.release(key);
+        other.global.health_left = other.paused() ? 0 : 1;
+        other.step();
+        if (other.room() == level) paint(other);
+      }
+      ASSERT_TRUE(script) << proof << " does not end its level";
+      game.run(line);
+    }
+    EXPECT_EQ(renderer.pages_loaded(), pages) << proof;
+  }
+}
+
+}  // namespace
+}  // namespace vusk
