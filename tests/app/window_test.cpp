@@ -53,9 +53,11 @@ bool eventually(const std::function<bool()>& condition) {
 struct Desktop : testing::Test {
   void SetUp() override {
     const fs::path number = folder / "display";
-    server.emplace(fmt::format("Xvfb -displayfd 3 -noreset -screen 0 {}x{}x24 -fbdir '{}' 3>'{}' 2>/dev/null",
-                               screen_width, screen_height, folder.string(), number.string()));
-    ASSERT_TRUE(eventually([&] { return fs::exists(number) && read_text(number).ends_with('\n'); }));
+    server.emplace(
+        fmt::format("Xvfb -displayfd 3 -noreset -screen 0 {}x{}x24 -fbdir '{}' 3>'{}' 2>/dev/null",
+                    screen_width, screen_height, folder.string(), number.string()));
+    ASSERT_TRUE(
+        eventually([&] { return fs::exists(number) && read_text(number).ends_with('\n'); }));
     display = fmt::format("DISPLAY=:{}", std::stoi(read_text(number)));
   }
 
@@ -77,7 +79,8 @@ struct Desktop : testing::Test {
     DrawList frame;
     draw_stage(game.world(), frame);
     std::vector<Pixel> expected(std::size_t{screen_width} * screen_height);
-    Renderer(catalog(), screen_width / 1920.0).paint(frame, {expected.data(), screen_width, screen_height, screen_width});
+    Renderer(catalog(), screen_width / 1920.0)
+        .paint(frame, {expected.data(), screen_width, screen_height, screen_width});
     return eventually([&] {
       const std::string dump = read_text(folder / "Xvfb_screen0");
       const char* pixels = dump.data() + dump.size() - expected.size() * sizeof(Pixel);
@@ -108,27 +111,33 @@ TEST_F(Desktop, IsPlayedWithRealKeysAndClicks) {
   EXPECT_THAT(read_text(folder / "vusk/notifications.json"), HasSubstr("The Vusk needs you!"));
 
   xdotool("key Escape");
-  ASSERT_TRUE(eventually([&] { return read_text(save).find("player6_home_sound=0") != std::string::npos; }));
+  ASSERT_TRUE(eventually(
+      [&] { return read_text(save).find("player6_home_sound=0") != std::string::npos; }));
   xdotool("key e");
   EXPECT_EQ(game.exit_status(), 0);
   EXPECT_EQ(read_text(errors.path), "");
 }
 
 TEST_F(Desktop, NamesWhatIsMissingInOneLine) {
-  const auto expect_failure = [&](const fs::path& program, const std::string& screen, const char* cause) {
+  const auto expect_failure = [&](const fs::path& program, const std::string& screen,
+                                  const char* cause) {
     EXPECT_EQ(Process(game_command(program, screen)).exit_status(), 1) << cause;
-    EXPECT_THAT(read_text(errors.path), testing::MatchesRegex(fmt::format("vusk: [^\n]*{}[^\n]*\n", cause)));
+    EXPECT_THAT(read_text(errors.path),
+                testing::MatchesRegex(fmt::format("vusk: [^\n]*{}[^\n]*\n", cause)));
   };
   expect_failure(VUSK_PROGRAM, "", "no display");
 
   // An installation of links to the real assets, from which one after another goes missing.
   const fs::path program = folder / "bin/vusk";
   fs::create_directories(folder / "bin");
-  fs::create_directories(folder / "share/vusk");
   fs::copy_file(VUSK_PROGRAM, program);
-  fs::copy(catalog().font_file().parent_path(), folder / "share/vusk",
-           fs::copy_options::recursive | fs::copy_options::create_symlinks);
-  const auto click = catalog()[sound_click].file.lexically_relative(catalog().font_file().parent_path());
+  const fs::path data = catalog().font_file().parent_path();
+  for (const auto& entry : fs::recursive_directory_iterator(data)) {
+    const fs::path link = folder / "share/vusk" / entry.path().lexically_relative(data);
+    fs::create_directories(link.parent_path());
+    if (entry.is_regular_file()) fs::create_symlink(entry, link);
+  }
+  const fs::path click = catalog()[sound_click].file.lexically_relative(data);
   for (const fs::path& asset : {click, fs::path("pictures/sprite_logo_generic.0.png"),
                                 fs::path("rooms/generic.tmx"), fs::path("sprites.json")}) {
     ASSERT_TRUE(fs::remove(folder / "share/vusk" / asset));
