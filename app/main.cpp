@@ -25,7 +25,9 @@ void play(bool fullscreen) {
   SystemBrowser browser;
   World world = start_game(
       catalog,
-      {.display = window.display(), .language = preferred_language(), .seed = std::random_device{}()},
+      {.display = window.display(),
+       .language = preferred_language(),
+       .seed = std::random_device{}()},
       {.save = &save, .calendar = &calendar, .notifications = &notifications, .browser = &browser});
 
   Host host(window, world, [&](DrawList& list) { foresee_pictures(world, list); });

@@ -21,7 +21,8 @@ double number(pugi::xml_node node, const char* name, std::optional<double> fallb
   if (fallback && node.attribute(name).empty()) return *fallback;
   const std::string_view text = node.attribute(name).value();
   if (const auto value = parse_number<double>(text)) return *value;
-  throw std::runtime_error(fmt::format("{}=\"{}\" of {} {} is not a number", name, text, node.name(), node.attribute("id").value()));
+  throw std::runtime_error(fmt::format("{}=\"{}\" of {} {} is not a number", name, text,
+                                       node.name(), node.attribute("id").value()));
 }
 
 pugi::xml_attribute property(pugi::xml_node node, const char* name) {

@@ -90,13 +90,15 @@ struct Services {
 
 /// A game's link to its services. A copy is not linked, so that a copied game can be stepped
 /// without writing over the save file of the original.
-struct ServiceLink : Services {
-  explicit ServiceLink(const Services& services) : Services(services) {}
-  ServiceLink(const ServiceLink& /*original*/) : Services() {}
+struct ServiceLink {
+  explicit ServiceLink(const Services& linked) : services(linked) {}
+  ServiceLink(const ServiceLink& /*original*/) {}
   ServiceLink(ServiceLink&&) = default;
   ServiceLink& operator=(const ServiceLink&) = delete;
   ServiceLink& operator=(ServiceLink&&) = default;
   ~ServiceLink() = default;
+
+  Services services;
 };
 
 }  // namespace vusk

@@ -11,7 +11,7 @@ Stage::Stage(const Catalog& catalog, const Rulebook& rules, Device device, const
       catalog_(&catalog),
       rules_(&rules),
       device_(std::move(device)),
-      services_(services) {}
+      link_(services) {}
 
 void Stage::step() {
   audio.begin_step();
@@ -35,13 +35,13 @@ void Stage::step() {
   raise_if_outside(Event::outside_room, map_->box());
 
   instances_.end_step();
-  save.flush(*services_.save);
+  save.flush(*services().save);
   ++steps_run_;
 }
 
 void Stage::enter(Room room) {
   change_room(room);
-  save.flush(*services_.save);
+  save.flush(*services().save);
 }
 
 void Stage::enter_map(const std::filesystem::path& file) {

@@ -105,7 +105,7 @@ class Stage {
   const Catalog& catalog() const { return *catalog_; }
   const Rulebook& rules() const { return *rules_; }
   const Device& device() const { return device_; }
-  const Services& services() const { return services_; }
+  const Services& services() const { return link_.services; }
 
   Input input;
   Audio audio;
@@ -143,7 +143,7 @@ class Stage {
   const Catalog* catalog_;
   const Rulebook* rules_;
   Device device_;
-  ServiceLink services_;
+  ServiceLink link_;
   InstanceList instances_;
   std::shared_ptr<const RoomMap> map_;
   std::vector<double> parallax_;

@@ -22,7 +22,8 @@ class StepClock {
   Clock::time_point next_step() const { return next_step_; }
 
  private:
-  static constexpr auto step_time = std::chrono::nanoseconds(std::chrono::seconds(1)) / steps_per_second;
+  static constexpr auto step_time =
+      std::chrono::nanoseconds(std::chrono::seconds(1)) / steps_per_second;
   static constexpr auto longest_delay = 4 * step_time;
 
   Clock::time_point next_step_;

@@ -16,7 +16,7 @@
 namespace vusk {
 namespace {
 
-constexpr double floor_y = 2000;
+constexpr int floor_y = 2000;
 constexpr int pen_px = 320;
 
 const Catalog& catalog() {
@@ -29,7 +29,7 @@ World pens(int walls) {
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / fmt::format("vusk-pens-{}.tmx", getpid());
   std::ofstream map(file);
-  const auto wall = [&](int x, double y, int width, int height) {
+  const auto wall = [&](int x, int y, int width, int height) {
     map << fmt::format(
         R"(<object type="object_simple_wall" x="{}" y="{}" width="{}" height="{}"/>)", x, y, width,
         height);

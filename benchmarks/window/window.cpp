@@ -46,11 +46,13 @@ void measure_frames(Host& host, World& world, Room room, bool runs) {
     if (runs) keep_running(world, room);
     host.run_frame();
   }
-  const double processor_ms = static_cast<double>(std::clock() - processor_before) * 1000 / CLOCKS_PER_SEC;
-  fmt::print("{}: {:.1f} frames a second, {:.2f} ms of processor time a frame, {} pages loaded meanwhile, "
-             "{:.0f} MB in use\n",
-             room.name, frames / (seconds_now() - began), processor_ms / frames,
-             host.pages_loaded() - pages, megabytes("VmRSS:"));
+  const double processor_ms =
+      static_cast<double>(std::clock() - processor_before) * 1000 / CLOCKS_PER_SEC;
+  fmt::print(
+      "{}: {:.1f} frames a second, {:.2f} ms of processor time a frame, {} pages loaded meanwhile, "
+      "{:.0f} MB in use\n",
+      room.name, frames / (seconds_now() - began), processor_ms / frames,
+      host.pages_loaded() - pages, megabytes("VmRSS:"));
   world.input.let_go();
 }
 
@@ -66,9 +68,10 @@ void tour_all_levels(Host& host, World& world) {
     most_memory = std::max(most_memory, megabytes("VmRSS:"));
     world.audio.stop(level.track());
   }
-  fmt::print("tour of 36 levels: slowest entry {:.0f} ms, slowest restart {:.1f} ms, at most {:.0f} MB "
-             "in a level, {:.0f} MB at the end\n",
-             slowest_entry, slowest_restart, most_memory, megabytes("VmRSS:"));
+  fmt::print(
+      "tour of 36 levels: slowest entry {:.0f} ms, slowest restart {:.1f} ms, at most {:.0f} MB "
+      "in a level, {:.0f} MB at the end\n",
+      slowest_entry, slowest_restart, most_memory, megabytes("VmRSS:"));
 }
 
 void measure(double launched) {

@@ -18,8 +18,8 @@ Instance& create_shot(World& world, ShotNumber number, Point at) {
 
 void fire(World& world, const PatrollingBody& shooter, const Shot& shot) {
   const double dir = shooter.dir;
-  Instance& fired =
-      create_shot(world, shot.number, shooter.position() + Point{shot.muzzle.x * dir, shot.muzzle.y});
+  Instance& fired = create_shot(world, shot.number,
+                                shooter.position() + Point{shot.muzzle.x * dir, shot.muzzle.y});
   // One degree off the level, which lifts the shot a little on either side.
   fired.motion.speed = shot.speed * dir;
   fired.motion.set_direction(dir);

@@ -53,7 +53,8 @@ void LevelCarousel::draw_gui(const World& world, Canvas& canvas) const {
   draw_level_name(canvas, sprite_number, shown_, centre - Point{0, 80}, {-150, -50, 50});
   if (!equal(score_high_, 0)) {
     draw_label(canvas, global, best_score_label, centre + Point{0, 70});
-    draw_five_digits(canvas, sprite_number_opak_smallest, score_high_, {centre + Point{10, 70}, 30});
+    draw_five_digits(canvas, sprite_number_opak_smallest, score_high_,
+                     {centre + Point{10, 70}, 30});
   }
   if (!shown_.is_open(global)) {
     canvas.draw(sprite_locked_lev, 0, centre);

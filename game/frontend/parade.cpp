@@ -6,9 +6,13 @@ namespace vusk {
 namespace {
 
 /// The empty place leaves a gap before the parade starts again.
-constexpr std::array<const RunnerKind*, 7> line_up{
-    &object_player1_home, &object_player2_home, &object_player3_home, &object_player4_home,
-    &object_player5_home, &object_player6_home, nullptr};
+constexpr std::array<const RunnerKind*, 7> line_up{&object_player1_home,
+                                                   &object_player2_home,
+                                                   &object_player3_home,
+                                                   &object_player4_home,
+                                                   &object_player5_home,
+                                                   &object_player6_home,
+                                                   nullptr};
 
 constexpr Point release_point{-20, 400};
 constexpr double leaves_past_edge_px = 20;

@@ -51,7 +51,8 @@ void choose_language(World& world) {
 
 void renew_reminder(World& world) {
   Notifications& notifications = *world.services().notifications;
-  if (const int pending = notifications.first_pending(); pending >= 0) notifications.cancel(pending);
+  if (const int pending = notifications.first_pending(); pending >= 0)
+    notifications.cancel(pending);
   const Reminder& reminder = reminders.at(whole_part(world.global.language));
   notifications.schedule(
       {world.services().calendar->now() + reminder_delay, reminder.title, reminder.body, "reward"});

@@ -7,11 +7,35 @@
 namespace vusk {
 
 namespace tutorial_pages {
-inline constexpr std::array<TutorialPage, 13> first_steps{{{0, 0}, {1, 1}, {2, 2}, {2, 3}, {3, 4}, {3, 5}, {4, 6}, {5, 7}, {6, 8}, {6, 9}, {7, 10}, {8, 11}, {0, 12}}};
-inline constexpr std::array<TutorialPage, 5> first_of_a_pair{{{0, 0}, {0, 1}, {1, 2}, {2, 3}, {0, 4}}};
+inline constexpr std::array<TutorialPage, 13> first_steps{{{0, 0},
+                                                           {1, 1},
+                                                           {2, 2},
+                                                           {2, 3},
+                                                           {3, 4},
+                                                           {3, 5},
+                                                           {4, 6},
+                                                           {5, 7},
+                                                           {6, 8},
+                                                           {6, 9},
+                                                           {7, 10},
+                                                           {8, 11},
+                                                           {0, 12}}};
+inline constexpr std::array<TutorialPage, 5> first_of_a_pair{
+    {{0, 0}, {0, 1}, {1, 2}, {2, 3}, {0, 4}}};
 inline constexpr std::array<TutorialPage, 5> hero3{{{3, 5}, {3, 6}, {4, 7}, {4, 8}, {3, 4}}};
 inline constexpr std::array<TutorialPage, 5> hero5{{{3, 5}, {3, 6}, {4, 2}, {5, 3}, {3, 4}}};
-inline constexpr std::array<TutorialPage, 12> bonus{{{0, 0}, {0, 1}, {1, 2}, {2, 3}, {3, 4}, {3, 5}, {3, 6}, {4, 7}, {4, 8}, {4, 9}, {4, 10}, {4, 11}}};
+inline constexpr std::array<TutorialPage, 12> bonus{{{0, 0},
+                                                     {0, 1},
+                                                     {1, 2},
+                                                     {2, 3},
+                                                     {3, 4},
+                                                     {3, 5},
+                                                     {3, 6},
+                                                     {4, 7},
+                                                     {4, 8},
+                                                     {4, 9},
+                                                     {4, 10},
+                                                     {4, 11}}};
 }  // namespace tutorial_pages
 
 inline constexpr TutorialKind controller_tutorial{
@@ -58,7 +82,8 @@ inline constexpr TutorialKind controller_tutorial6{
     .room = rooms::room_tutorial6,
     .flag = saved::bonus_tutorial,
     .pictures = base_tutorial_ulka,
-    .words = {sprite_tutorial_ulka_eng, sprite_tutorial_ulka_por, sprite_tutorial_ulka_esp, sprite_tutorial_ulka_tur},
+    .words = {sprite_tutorial_ulka_eng, sprite_tutorial_ulka_por, sprite_tutorial_ulka_esp,
+              sprite_tutorial_ulka_tur},
     .pages = tutorial_pages::bonus,
     .leads_to_bonus = true,
 };

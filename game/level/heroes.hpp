@@ -11,8 +11,10 @@ inline constexpr CorpseKind object_player1_dying{.sprite = sprite_player1_dying}
 inline constexpr CorpseKind object_player2_dying{.sprite = sprite_player2_dying};
 inline constexpr CorpseKind object_player3_dying{.sprite = sprite_player3_dying};
 inline constexpr CorpseKind object_player4_dying{.sprite = sprite_player4_dying};
-inline constexpr CorpseKind object_player5_dying{.sprite = sprite_player5_dying, .animation_speed = 1, .last_frame = 19};
-inline constexpr CorpseKind object_player6_dying{.sprite = sprite_player6_dying, .animation_speed = 1};
+inline constexpr CorpseKind object_player5_dying{
+    .sprite = sprite_player5_dying, .animation_speed = 1, .last_frame = 19};
+inline constexpr CorpseKind object_player6_dying{.sprite = sprite_player6_dying,
+                                                 .animation_speed = 1};
 
 inline constexpr SoulKind object_player1_dead{sprite_player1_dead};
 inline constexpr SoulKind object_player2_dead{sprite_player2_dead};
@@ -85,11 +87,15 @@ inline constexpr RiseKind object_player1_rise{&object_player1, sprite_player1_ri
 inline constexpr RiseKind object_player2_rise{&object_player2, sprite_player2_rise};
 inline constexpr RiseKind object_player3_rise{&object_player3, sprite_player3_rise};
 inline constexpr RiseKind object_player4_rise{&object_player4, sprite_player4_rise};
-inline constexpr RiseKind object_player5_rise{&object_player5, sprite_player5_rise, past_last_frame};
-inline constexpr RiseKind object_player6_rise{&object_player6, sprite_player6_rise, past_last_frame};
+inline constexpr RiseKind object_player5_rise{&object_player5, sprite_player5_rise,
+                                              past_last_frame};
+inline constexpr RiseKind object_player6_rise{&object_player6, sprite_player6_rise,
+                                              past_last_frame};
 
 /// The heroes that the player chooses from, by hero index.
-inline constexpr std::array chosen_rises{&object_player1_rise, &object_player2_rise, &object_player3_rise, &object_player4_rise, &object_player5_rise};
+inline constexpr std::array chosen_rises{&object_player1_rise, &object_player2_rise,
+                                         &object_player3_rise, &object_player4_rise,
+                                         &object_player5_rise};
 
 inline bool chosen_hero_is_armed(const Global& global) {
   const auto rise = pick(chosen_rises, global.character);

@@ -10,8 +10,8 @@ void check_level_map(const RoomMap& map) {
   constexpr std::array<std::string_view, 4> needed{"controller_11", "controller_pause",
                                                    "object_checkpoint", "object_level_end"};
   const auto is_placed = [&](std::string_view name) {
-    return std::ranges::any_of(map.placements,
-                               [&](const Placement& placed) { return placed.object->name == name; });
+    return std::ranges::any_of(
+        map.placements, [&](const Placement& placed) { return placed.object->name == name; });
   };
   if (!Level::in_room({map.name}) && std::ranges::none_of(needed, is_placed)) return;
   for (const std::string_view name : needed) {

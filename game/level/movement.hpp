@@ -25,7 +25,8 @@ inline bool move_until_wall(const World& world, Instance& body, Point axis, doub
     return false;
   }
   double crept = 0;
-  while (less(crept, std::abs(speed)) && !world.is_walled(probe.moved(pixel * (crept + 1)))) ++crept;
+  while (less(crept, std::abs(speed)) && !world.is_walled(probe.moved(pixel * (crept + 1))))
+    ++crept;
   body.move_to(body.position() + pixel * crept);
   speed = 0;
   return true;

@@ -15,7 +15,7 @@ struct WeaponKind {
   Point appears_at{60, -60};  ///< From the hero's feet, when he faces right.
   double movespeed = 0;       ///< 0 for a blast, which stays where it is.
   double animation_speed = 0.2;
-  std::optional<int> last_frame;  ///< A thrown weapon stays on it; a blast ends there.
+  std::optional<int> last_frame;             ///< A thrown weapon stays on it; a blast ends there.
   void (*shatter)(World&, Point) = nullptr;  ///< What is seen where it is spent on an enemy.
 };
 

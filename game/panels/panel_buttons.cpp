@@ -18,8 +18,8 @@ bool DelayedButton::acts(const Input& input) {
 
 void PanelButtons::add_zones(World& world, Key right_hand_key) {
   const auto add = [&](Key key, double x, double y, double width, double height) {
-    return world.input.add_zone(Box::sized(x, y, width, height).moved(world.global.display_centre()),
-                                key);
+    return world.input.add_zone(
+        Box::sized(x, y, width, height).moved(world.global.display_centre()), key);
   };
   zones_ = {add(right_hand_key, 110, 125, 100, 110), add(keys::restart, -50, 125, 100, 110),
             add(keys::home, -210, 125, 100, 110), add(keys::change_hero, -320, 10, 640, 100)};

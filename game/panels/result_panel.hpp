@@ -16,9 +16,8 @@ struct ResultPanel {
 void draw_result_panel(Canvas& canvas, const Global& global, const ResultPanel& panel);
 
 /// The unlock message has a sprite for each language.
-inline constexpr std::array unlock_messages{sprite_character_unlocked,
-                                            sprite_character_unlocked_por,
-                                            sprite_character_unlocked_esp,
-                                            sprite_character_unlocked_tur};
+inline constexpr std::array unlock_messages{
+    sprite_character_unlocked, sprite_character_unlocked_por, sprite_character_unlocked_esp,
+    sprite_character_unlocked_tur};
 
 }  // namespace vusk

@@ -27,7 +27,8 @@ bool is_readable(std::string_view line) {
   const std::size_t last = line.find_last_not_of(" \t");
   return line[last] == ']' && last > first + 1 &&
          std::ranges::all_of(line.substr(first + 1, last - first - 1), [](unsigned char letter) {
-           return std::isalnum(letter) != 0 || letter == '_' || letter == ' ' || letter == '-' || letter == '.';
+           return std::isalnum(letter) != 0 || letter == '_' || letter == ' ' || letter == '-' ||
+                  letter == '.';
          });
 }
 
@@ -83,7 +84,8 @@ void SaveFile::store(const SavedValues& values) {
     replace_file(file_, text);
   } catch (const std::system_error& error) {
     if (std::exchange(has_complained_, true)) return;
-    fmt::print(stderr, "{}: progress cannot be saved: {}\n", file_.string(), error.code().message());
+    fmt::print(stderr, "{}: progress cannot be saved: {}\n", file_.string(),
+               error.code().message());
   }
 }
 

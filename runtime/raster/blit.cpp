@@ -21,7 +21,8 @@ struct Sample {
 
 Sample sample_at(double position) {
   const int before = whole_part(position);
-  return {before, static_cast<unsigned>(whole_part(std::max(position - before, 0.0) * full_weight))};
+  return {before,
+          static_cast<unsigned>(whole_part(std::max(position - before, 0.0) * full_weight))};
 }
 
 /// Adds a row to `sums`, whose first pixel lies one to the left of the bitmap.
@@ -67,8 +68,9 @@ void blit(const Surface& target, const Rect& clip, const Bitmap& bitmap, const S
 void blit_zoomed(const Surface& target, const Rect& clip, const Bitmap& bitmap, Point at,
                  double zoom) {
   const Rect& rect = bitmap.rect();
-  const Rect area = clip.cut_to({whole_part(at.x + rect.left * zoom), whole_part(at.y + rect.top * zoom),
-                                 whole_part(at.x + rect.right * zoom), whole_part(at.y + rect.bottom * zoom)});
+  const Rect area =
+      clip.cut_to({whole_part(at.x + rect.left * zoom), whole_part(at.y + rect.top * zoom),
+                   whole_part(at.x + rect.right * zoom), whole_part(at.y + rect.bottom * zoom)});
   if (area.is_empty()) return;
   std::vector<Sample> columns(area.width());
   for (int x = 0; x < area.width(); ++x) {

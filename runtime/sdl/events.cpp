@@ -21,7 +21,8 @@ std::optional<Key> key_for(const SDL_Keysym& key) {
     case SDLK_DOWN: return Key::down;
     default: break;
   }
-  if (key.sym >= SDLK_a && key.sym <= SDLK_z) return letter_key(static_cast<char>(key.sym - SDLK_a + 'A'));
+  if (key.sym >= SDLK_a && key.sym <= SDLK_z)
+    return letter_key(static_cast<char>(key.sym - SDLK_a + 'A'));
   // Digits go by their place, since on some keyboards they need the shift key.
   for (const int first : {SDL_SCANCODE_1, SDL_SCANCODE_KP_1}) {
     const int digit = key.scancode - first + 1;
@@ -69,10 +70,12 @@ void poll_events(const Window& window, Input& input, WindowState& state) {
         break;
       case SDL_FINGERUP: input.lift(event.tfinger.fingerId); break;
       case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT) touch_with_mouse(event.button.x, event.button.y);
+        if (event.button.button == SDL_BUTTON_LEFT)
+          touch_with_mouse(event.button.x, event.button.y);
         break;
       case SDL_MOUSEMOTION:
-        if ((event.motion.state & SDL_BUTTON_LMASK) != 0) touch_with_mouse(event.motion.x, event.motion.y);
+        if ((event.motion.state & SDL_BUTTON_LMASK) != 0)
+          touch_with_mouse(event.motion.x, event.motion.y);
         break;
       case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT) input.lift(mouse_finger);

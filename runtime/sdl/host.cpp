@@ -39,7 +39,8 @@ void Host::show() {
   window_.show([&](const Surface& surface, double scale) {
     const bool resized = !renderer_ || renderer_->scale() != scale;
     if (resized) renderer_.emplace(stage_.catalog(), scale);
-    if (std::exchange(prepared_room_, stage_.rooms_entered()) != stage_.rooms_entered() || resized) {
+    if (std::exchange(prepared_room_, stage_.rooms_entered()) != stage_.rooms_entered() ||
+        resized) {
       DrawList ahead = frame_;
       foresight_(ahead);
       renderer_->prepare(ahead);

@@ -30,8 +30,8 @@ Bitmap set_text(const std::filesystem::path& font_file, const Text& text, double
   if (!font) throw AssetError(font_file, SDL_GetError());
   const auto render = [&](int outline, SDL_Color colour) {
     TTF_SetFontOutline(font.get(), outline);
-    return OwnedSurface(
-        checked(TTF_RenderUTF8_Blended(font.get(), text.text.c_str(), colour), "a text cannot be set"));
+    return OwnedSurface(checked(TTF_RenderUTF8_Blended(font.get(), text.text.c_str(), colour),
+                                "a text cannot be set"));
   };
   OwnedSurface outlined = render(outline_px, ink);
   SDL_Rect inside{outline_px, outline_px, 0, 0};

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <compare>
 #include <map>
 #include <span>
-#include <vector>
+#include <tuple>
 
 #include "runtime/catalog.hpp"
 #include "runtime/raster/bitmap.hpp"
@@ -20,7 +19,7 @@ struct ScaledFrame {
 /// Decodes and scales pictures once, a page at a time, and keeps them.
 class PictureCache {
  public:
-  explicit PictureCache(const Catalog& catalog) : catalog_(catalog) {}
+  explicit PictureCache(const Catalog& catalog);
 
   /// Loads those that are not there yet, on all cores. Throws an AssetError.
   void load(std::span<const ScaledFrame> frames);
@@ -35,14 +34,8 @@ class PictureCache {
   std::size_t pages_loaded() const { return pages_loaded_; }
 
  private:
-  struct PageKey {
-    Sprite sprite;
-    int page;
-    double scale_x;
-    double scale_y;
-
-    auto operator<=>(const PageKey&) const = default;
-  };
+  /// A sprite, one of its pages, and the scale across and down.
+  using PageKey = std::tuple<Sprite, int, double, double>;
   using Page = std::map<int, Bitmap>;
 
   PageKey page_of(const ScaledFrame& frame) const;

@@ -34,9 +34,7 @@ class Renderer {
     Point view;
     bool zooms = false;  ///< Here a picture's scale changes all the time, so it is not cached.
 
-    bool is_zoomed(const Picture& picture) const {
-      return zooms && std::abs(picture.scale.x) != 1;
-    }
+    bool is_zoomed(const Picture& picture) const { return zooms && std::abs(picture.scale.x) != 1; }
   };
 
   static std::array<Layer, 3> layers_of(const DrawList& list);

@@ -26,7 +26,8 @@ OwnedSurface to_premultiplied(OwnedSurface surface) {
 }
 
 OwnedSurface load_png(const std::filesystem::path& file) {
-  // Pictures are loaded on several threads, and the decoder's own first-use check is not safe there.
+  // Pictures are loaded on several threads, and the decoder's own first-use check is not safe
+  // there.
   static std::once_flag decoder_ready;
   std::call_once(decoder_ready, IMG_Init, IMG_INIT_PNG);
   OwnedSurface surface(IMG_Load(file.c_str()));

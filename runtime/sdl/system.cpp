@@ -11,9 +11,11 @@ std::string preferred_language() {
 
 std::filesystem::path user_folder(const char* application) {
   if (const Owned<char, SDL_free> folder{SDL_GetPrefPath("", application)}) return folder.get();
-  if (const char* data = SDL_getenv("XDG_DATA_HOME")) return std::filesystem::path(data) / application;
+  if (const char* data = SDL_getenv("XDG_DATA_HOME"))
+    return std::filesystem::path(data) / application;
   const char* home = SDL_getenv("HOME");
-  return std::filesystem::path(home != nullptr ? home : "/nonexistent") / ".local/share" / application;
+  return std::filesystem::path(home != nullptr ? home : "/nonexistent") / ".local/share" /
+         application;
 }
 
 void SystemBrowser::open(std::string_view address) { SDL_OpenURL(std::string(address).c_str()); }

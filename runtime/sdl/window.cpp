@@ -61,7 +61,8 @@ void Window::show(const std::function<void(const Surface&, double scale)>& paint
 
   void* pixels = nullptr;
   int pitch = 0;
-  if (SDL_LockTexture(texture_.get(), nullptr, &pixels, &pitch) != 0) throw SdlError("a frame is lost");
+  if (SDL_LockTexture(texture_.get(), nullptr, &pixels, &pitch) != 0)
+    throw SdlError("a frame is lost");
   surface.pixels = static_cast<Pixel*>(pixels);
   surface.stride = pitch / static_cast<int>(sizeof(Pixel));
   paint(surface, scale);

@@ -24,18 +24,6 @@ std::string read_text(const std::filesystem::path& file) {
   return text.str();
 }
 
-ScratchFile::ScratchFile(const std::string& name, const std::string& content) {
-  std::string folder = testing::TempDir() + "vusk-XXXXXX";
-  if (mkdtemp(folder.data()) == nullptr) throw std::runtime_error(folder + " cannot be made");
-  path = std::filesystem::path(folder) / name;
-  if (!content.empty()) std::ofstream(path) << content;
-}
-
-ScratchFile::~ScratchFile() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path.parent_path(), ignored);
-}
-
 Playtest& Playtest::run(const std::string& script) {
   std::istringstream lines(script);
   replay_.run(lines);

@@ -11,6 +11,7 @@
 #include "game/level/hero.hpp"
 #include "game/state/level.hpp"
 #include "runtime/draw_list.hpp"
+#include "tests/support/scratch_file.hpp"
 #include "tools/replay/replay.hpp"
 
 namespace vusk {
@@ -22,16 +23,6 @@ const Catalog& catalog();
 std::filesystem::path source_path(const std::string& relative);
 
 std::string read_text(const std::filesystem::path& file);
-
-/// A file of this name in a folder of its own, which goes with this object.
-struct ScratchFile {
-  explicit ScratchFile(const std::string& name, const std::string& content = "");
-  ScratchFile(const ScratchFile&) = delete;
-  ScratchFile& operator=(const ScratchFile&) = delete;
-  ~ScratchFile();
-
-  std::filesystem::path path;
-};
 
 /// The real game, played through replay scripts.
 class Playtest {

@@ -46,7 +46,8 @@ void Replay::run(std::istream& script) {
           !give_input(command, line) && !observe(command, line)) {
         throw std::invalid_argument("there is no command '" + command + "'");
       }
-      if (line.has_more()) throw std::invalid_argument("'" + line.word() + "' is one word too many");
+      if (line.has_more())
+        throw std::invalid_argument("'" + line.word() + "' is one word too many");
     } catch (const FailedExpectation& error) {
       throw ReplayError(ReplayError::Cause::failed_expectation, on_this_line(error));
     } catch (const std::exception& error) {
@@ -165,7 +166,8 @@ void Replay::expect(ScriptLine& line) {
 
 void Replay::dump() {
   // A key of the save file can hold any bytes.
-  out_ << dump_world(world()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  out_ << dump_world(world()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+       << '\n';
 }
 
 }  // namespace vusk

@@ -89,8 +89,8 @@ class Search {
     best_health = health;
 
     const double harm = std::max(before->global.health_left - health, 0.0);
-    const double cost = trail_[previous].cost + px_per_move + harm * px_per_health +
-                        (move.jump ? px_per_jump : 0);
+    const double cost =
+        trail_[previous].cost + px_per_move + harm * px_per_health + (move.jump ? px_per_jump : 0);
     trail_.push_back({previous, move, cost});
     if (goal_(world, *hero, move)) retrace();
     leads_.emplace(hero->x - cost, Lead{before, trail_.size() - 1});

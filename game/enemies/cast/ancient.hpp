@@ -46,7 +46,9 @@ inline constexpr WalkerKind object_mummy1{
     .walk = sprite_mummy1_walks,
     .movespeed = 2,
     .animation_speed = 0.2,
-    .death = {.sprite = sprite_mummy1_dying, .reward = second_last_frame, .speed_up = kill_speed_up},
+    .death = {.sprite = sprite_mummy1_dying,
+              .reward = second_last_frame,
+              .speed_up = kill_speed_up},
 };
 
 inline constexpr ChaserKind object_mummy1_following{
@@ -61,7 +63,9 @@ inline constexpr WalkerKind object_mummy2{
     .walk = sprite_mummy2_walks,
     .movespeed = 2,
     .animation_speed = 0.2,
-    .death = {.sprite = sprite_mummy2_dying, .reward = second_last_frame, .speed_up = kill_speed_up},
+    .death = {.sprite = sprite_mummy2_dying,
+              .reward = second_last_frame,
+              .speed_up = kill_speed_up},
 };
 
 inline constexpr ChaserKind object_mummy2_following{
@@ -76,7 +80,9 @@ inline constexpr WalkerKind object_mummy3{
     .walk = sprite_mummy3_walks,
     .movespeed = 2,
     .animation_speed = 0.2,
-    .death = {.sprite = sprite_mummy3_dying, .reward = second_last_frame, .speed_up = kill_speed_up},
+    .death = {.sprite = sprite_mummy3_dying,
+              .reward = second_last_frame,
+              .speed_up = kill_speed_up},
 };
 
 inline constexpr FollowingAttackerKind object_mummy3_following_attacks{
@@ -100,9 +106,12 @@ inline constexpr WalkerKind object_viking1{
 
 inline constexpr StationaryAttackerKind object_viking1_attacks{
     .idle = sprite_viking1_idle,
-    .attack = {sprite_viking1_attacks1, sprite_viking1_attacks2, sprite_viking1_attacks2, sprite_viking1_attacks1, sprite_viking1_attacks2},
+    .attack = {sprite_viking1_attacks1, sprite_viking1_attacks2, sprite_viking1_attacks2,
+               sprite_viking1_attacks1, sprite_viking1_attacks2},
     .animation_speed = 0.1,
-    .death = {.sprite = sprite_viking1_dying, .reward = second_last_frame, .speed_up = kill_speed_up},
+    .death = {.sprite = sprite_viking1_dying,
+              .reward = second_last_frame,
+              .speed_up = kill_speed_up},
 };
 
 inline constexpr ChaserKind object_viking1_following{
@@ -111,7 +120,9 @@ inline constexpr ChaserKind object_viking1_following{
     .movespeed = 3,
     .animation_speed = 0.2,
     .sprint = Sprint{.sprite = sprite_viking1_runs, .speed = 5, .fallback_speed = 3},
-    .death = {.sprite = sprite_viking1_dying, .reward = second_last_frame, .speed_up = kill_speed_up},
+    .death = {.sprite = sprite_viking1_dying,
+              .reward = second_last_frame,
+              .speed_up = kill_speed_up},
 };
 
 inline constexpr WalkerKind object_viking2{
@@ -125,14 +136,18 @@ inline constexpr WalkerKind object_samurai1{
     .walk = sprite_samurai1_walks,
     .movespeed = 3,
     .animation_speed = 0.25,
-    .death = {.sprite = sprite_samurai1_dying, .reward = second_last_frame, .speed_up = kill_speed_up},
+    .death = {.sprite = sprite_samurai1_dying,
+              .reward = second_last_frame,
+              .speed_up = kill_speed_up},
 };
 
 inline constexpr StationaryAttackerKind object_samurai1_attacks{
     .idle = sprite_samurai1_idle,
     .attack = at_every_hero(sprite_samurai1_attacks2),
     .animation_speed = 0.1,
-    .death = {.sprite = sprite_samurai1_dying, .reward = second_last_frame, .speed_up = kill_speed_up},
+    .death = {.sprite = sprite_samurai1_dying,
+              .reward = second_last_frame,
+              .speed_up = kill_speed_up},
 };
 
 inline constexpr ChaserKind object_samurai1_following{
@@ -167,7 +182,9 @@ inline constexpr StationaryAttackerKind object_samurai2_attacks{
     .idle = sprite_samurai2_idle,
     .attack = at_every_hero(sprite_samurai2_attacks),
     .animation_speed = 0.5,
-    .death = {.sprite = sprite_samurai2_dying, .reward = second_last_frame, .speed_up = kill_speed_up},
+    .death = {.sprite = sprite_samurai2_dying,
+              .reward = second_last_frame,
+              .speed_up = kill_speed_up},
 };
 
 }  // namespace vusk

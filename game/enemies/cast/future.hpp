@@ -156,7 +156,10 @@ inline constexpr StationaryAttackerKind object_tech_alien4_attacks1{
     .attack = at_every_hero(sprite_tech4_attacks),
     .range_px = 500,
     .animation_speed = 0.4,
-    .gun = TwoShots{.rear = {ShotNumber::tech_bullet, {-10, 38}}, .front = {ShotNumber::tech_bullet2, {110, 38}}, .front_window = past_last_frame, .counting = TwoShots::Counting::anew_each_attack},
+    .gun = TwoShots{.rear = {ShotNumber::tech_bullet, {-10, 38}},
+                    .front = {ShotNumber::tech_bullet2, {110, 38}},
+                    .front_window = past_last_frame,
+                    .counting = TwoShots::Counting::anew_each_attack},
     .death = {.sprite = sprite_tech4_dying, .speed_up = kill_speed_up},
 };
 
@@ -167,7 +170,10 @@ inline constexpr FollowingAttackerKind object_tech_alien4_following_attacks{
     .movespeed = 4,
     .animation_speed = 0.4,
     .attack_animation_speed = 0.25,
-    .gun = TwoShots{.rear = {ShotNumber::tech_bullet, {-15, 38}}, .front = {ShotNumber::tech_bullet2, {110, 38}}, .front_window = past_frame(from_end(2)), .counting = TwoShots::Counting::carried_on},
+    .gun = TwoShots{.rear = {ShotNumber::tech_bullet, {-15, 38}},
+                    .front = {ShotNumber::tech_bullet2, {110, 38}},
+                    .front_window = past_frame(from_end(2)),
+                    .counting = TwoShots::Counting::carried_on},
     .death = {.sprite = sprite_tech4_dying},
 };
 

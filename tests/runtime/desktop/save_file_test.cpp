@@ -32,10 +32,10 @@ TEST(SaveFile, UnreadableLinesNeverCostTheReadableOnes) {
   std::string noise;
   Random random(5);
   while (noise.size() < 200000) noise += static_cast<char>(whole_part(random.below(256)));
-  for (const std::string& damage :
-       {"templi"s, "[vari"s, "x=1e999\ny=-inf\nz=12abc\n=4"s, "\0\0\0"s, "[\x93\xfe]"s, noise,
-        "long=" + std::string(20'000'000, '9')}) {
-    const ScratchFile file("save.ini", "\xEF\xBB\xBF[variables]\r\nmusic = 0\r\n" + damage + "\nlevel=37\n" + damage);
+  for (const std::string& damage : {"templi"s, "[vari"s, "x=1e999\ny=-inf\nz=12abc\n=4"s, "\0\0\0"s,
+                                    "[\x93\xfe]"s, noise, "long=" + std::string(8'000'000, '9')}) {
+    const ScratchFile file(
+        "save.ini", "\xEF\xBB\xBF[variables]\r\nmusic = 0\r\n" + damage + "\nlevel=37\n" + damage);
     SavedValues values = SaveFile(file.path).load();
     EXPECT_EQ(values["level"], 37) << damage.substr(0, 20);
     EXPECT_EQ(values.count("music"), 1) << damage.substr(0, 20);

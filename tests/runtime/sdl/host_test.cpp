@@ -86,7 +86,8 @@ class Recording {
   int peak_after(std::size_t seconds) {
     constexpr std::size_t bytes_per_second = 44100 * 2 * sizeof(std::int16_t);
     const std::size_t from = (size() / bytes_per_second + 1 + seconds) * bytes_per_second;
-    while (size() < from + bytes_per_second) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    while (size() < from + bytes_per_second)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
     const std::string bytes = read_text(file_.path).substr(from, bytes_per_second);
     int peak = 0;
     for (std::size_t i = 0; i < bytes.size(); i += sizeof(std::int16_t)) {

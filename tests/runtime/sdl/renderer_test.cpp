@@ -16,7 +16,8 @@ constexpr Pixel half_white = 0x80808080;
 
 struct Sheet {
   Sheet(int width, int height, Pixel colour)
-      : pixels(static_cast<std::size_t>(width) * height, colour), surface{pixels.data(), width, height, width} {}
+      : pixels(static_cast<std::size_t>(width) * height, colour),
+        surface{pixels.data(), width, height, width} {}
 
   std::vector<Pixel> pixels;
   Surface surface;
@@ -49,16 +50,19 @@ TEST(Renderer, LeavesNoSeamInTheBackdropOrTheGroundAtAnyScale) {
     renderer.paint(ground, sheet.surface);
     for (int x = 0; x < sheet.surface.width; ++x) {
       const auto is_walled = [&](double dx) {
-        return game.world().is_walled(Box::sized(frame.view.left + x / scale + dx, frame.view.bottom - 2, 1, 1));
+        return game.world().is_walled(
+            Box::sized(frame.view.left + x / scale + dx, frame.view.bottom - 2, 1, 1));
       };
       if (!is_walled(-8) || !is_walled(8)) continue;
-      ASSERT_GE(alpha_of(sheet.surface.row(sheet.surface.height - 1)[x]), 250) << x << " at " << scale;
+      ASSERT_GE(alpha_of(sheet.surface.row(sheet.surface.height - 1)[x]), 250)
+          << x << " at " << scale;
     }
   }
 }
 
 TEST(Renderer, LoadsNothingWhileALevelIsPlayedAndPaused) {
-  for (const char* proof : {"level_18_hero4", "level_38_hero2", "level_45_hero5", "level_3b_hero6"}) {
+  for (const char* proof :
+       {"level_18_hero4", "level_38_hero2", "level_45_hero5", "level_3b_hero6"}) {
     std::istringstream script(read_text(source_path(fmt::format("tests/proofs/{}.replay", proof))));
     Playtest game("locale tr\nstore tempfire 99");
     std::string line;
@@ -75,7 +79,8 @@ TEST(Renderer, LoadsNothingWhileALevelIsPlayedAndPaused) {
       draw_stage(world, frame);
       renderer.paint(frame, sheet.surface);
     };
-    for (const Room level = game.world().room(); game.world().room() == level; std::getline(script, line)) {
+    for (const Room level = game.world().room(); game.world().room() == level;
+         std::getline(script, line)) {
       paint(game.world());
       // A copy takes the turns that the proof does not: it shoots, pauses, and dies.
       World other = game.world();

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 /// Raise it when the same drawing would now be baked differently.
-constexpr int bake_revision = 1;
+constexpr int bake_revision = 2;
 
 json edges(const Box& box) { return {box.left, box.top, box.right, box.bottom}; }
 

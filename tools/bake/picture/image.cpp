@@ -32,21 +32,6 @@ Image trimmed(const Image& image) {
   return result;
 }
 
-void bleed_edges(Image& image) {
-  for (int y = 0; y < image.height; ++y) {
-    for (int x = 0; x < image.width; ++x) {
-      if (image.at(x, y).alpha != 0) continue;
-      Colour strongest;
-      for (int ny = std::max(y - 1, 0); ny < std::min(y + 2, image.height); ++ny) {
-        for (int nx = std::max(x - 1, 0); nx < std::min(x + 2, image.width); ++nx) {
-          if (image.at(nx, ny).alpha > strongest.alpha) strongest = image.at(nx, ny);
-        }
-      }
-      image.at(x, y) = {strongest.red, strongest.green, strongest.blue, 0};
-    }
-  }
-}
-
 void paste(const Image& source, Image& target, int x, int y) {
   for (int row = std::max(y, 0); row < std::min(y + source.height, target.height); ++row) {
     for (int column = std::max(x, 0); column < std::min(x + source.width, target.width); ++column) {

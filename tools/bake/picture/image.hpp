@@ -29,10 +29,6 @@ bool is_opaque(const Image& image);
 /// Without its transparent margins, but for one pixel that lets a scaled edge fade out.
 Image trimmed(const Image& image);
 
-/// Gives the transparent pixels along an edge the colour beside them, or scaling would mix in
-/// black.
-void bleed_edges(Image& image);
-
 /// Copies the part of `source` that falls inside `target` when put at (x, y).
 void paste(const Image& source, Image& target, int x, int y);
 

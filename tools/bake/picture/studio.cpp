@@ -21,9 +21,7 @@ std::vector<std::string> Studio::compose_frames(const SpriteSource& sprite) cons
 }
 
 Image paint_frame(const FrameSource& frame, const std::string& elements) {
-  Image image = trimmed(rasterise(elements, frame.box ? *frame.box : reach_of(elements)));
-  bleed_edges(image);
-  return image;
+  return trimmed(rasterise(elements, frame.box ? *frame.box : reach_of(elements)));
 }
 
 Box bounds_of(const SpriteSource& sprite, const std::vector<Image>& frames) {

@@ -1,0 +1,82 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/scratch_file.hpp"
+#include "tools/bake/common/files.hpp"
+#include "tools/bake/picture/bake_pictures.hpp"
+
+namespace vusk::bake {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+struct Pictures : testing::Test {
+  void draw(const std::string& content) const {
+    write_if_changed(assets / "art/sheet.svg",
+                     R"(<svg xmlns:v="urn:vusk:art">)" + content + "</svg>");
+  }
+
+  json bake() const {
+    bake_pictures(assets, output);
+    return json::parse(read_file(output / "sprites.json"));
+  }
+
+  ScratchFile texts{"texts.tsv", "hello\tHello\tOlá\tHola\tSelam ğüşİı\nsnow\t雪\t雪\t雪\t雪\n"};
+  fs::path assets = texts.path.parent_path();
+  fs::path output = assets / "baked";
+};
+
+TEST_F(Pictures, APuppetIsPosedBetweenItsKeysAndTrimmedAboutItsOrigin) {
+  draw(R"(<rect id="block" v:part="block" x="-5" y="-20" width="10" height="20"/>
+          <v:motion id="hop" length="4"><v:key at="0" block=""/><v:key at="2" block="y-40"/></v:motion>
+          <v:sprite name="hopper" frames="4" origin="0 -10" mask="-5 -10 5 10">
+            <use href="#block" v:motion="#hop"/>
+          </v:sprite>)");
+  const json hopper = bake()[0];
+  std::vector<int> tops;
+  for (const json& frame : hopper["frames"]) tops.push_back(frame[6]);
+  EXPECT_THAT(tops, testing::ElementsAre(-11, -31, -51, -31));
+  EXPECT_EQ(hopper["bounds"], json({-6, -51, 6, 11}));
+  EXPECT_EQ(hopper["mask"], json({-5, -10, 5, 10}));
+}
+
+TEST_F(Pictures, OnlyWhatChangedIsBakedAgain) {
+  const auto draw_with = [&](int radius) {
+    draw(fmt::format(
+        R"(<circle id="ball" r="{}"/><v:sprite name="ball"><use href="#ball"/></v:sprite>
+                        <v:sprite name="dot"><circle r="2"/></v:sprite>)",
+        radius));
+  };
+  draw_with(10);
+  bake();
+  write_if_changed(output / "pictures/dot.0.png", "left alone");
+  draw_with(20);
+  EXPECT_EQ(bake()[0]["bounds"][2], 21);
+  EXPECT_EQ(read_file(output / "pictures/dot.0.png"), "left alone");
+}
+
+TEST_F(Pictures, AFaultIsRefusedWithTheSpritesName) {
+  const auto text = [](const char* key, const char* box) {
+    return fmt::format(R"(<text font-size="40" v:with="lang=tr" v:text="{}" v:box="{}"/>)", key,
+                       box);
+  };
+  draw(R"(<v:sprite name="sign">)" + text("hello", "200 100") + "</v:sprite>");
+  EXPECT_NO_THROW(bake());
+  for (const auto& [content, cause] : std::vector<std::pair<std::string, std::string>>{
+           {text("hello", "100 40"), "does not fit"},
+           {text("goodbye", "200 100"), "no text 'goodbye'"},
+           {text("snow", "200 100"), "U+96EA"},
+           {R"(<use href="other.svg#thing"/>)", "does not exist"},
+           {R"(<circle r="$size"/>)", "$size"},
+           {R"(<circle r="5" v:shadow="auto"/>)", "v:shadow"}}) {
+    draw(R"(<v:sprite name="sign">)" + content + "</v:sprite>");
+    EXPECT_THAT([&] { bake(); }, testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                                     testing::HasSubstr("sign"), testing::HasSubstr(cause))));
+  }
+}
+
+}  // namespace
+}  // namespace vusk::bake
