@@ -35,7 +35,8 @@ TEST(SaveFile, UnreadableLinesNeverCostTheReadableOnes) {
   for (const std::string& damage : {"templi"s, "[vari"s, "x=1e999\ny=-inf\nz=12abc\n=4"s, "\0\0\0"s,
                                     "[\x93\xfe]"s, noise, "long=" + std::string(8'000'000, '9')}) {
     const ScratchFile file(
-        "save.ini", "\xEF\xBB\xBF[variables]\r\nmusic = 0\r\n" + damage + "\nlevel=37\n" + damage);
+        "save.ini",
+        fmt::format("\xEF\xBB\xBF[variables]\r\nmusic = 0\r\n{0}\nlevel=37\n{0}", damage));
     SavedValues values = SaveFile(file.path).load();
     EXPECT_EQ(values["level"], 37) << damage.substr(0, 20);
     EXPECT_EQ(values.count("music"), 1) << damage.substr(0, 20);
@@ -66,7 +67,9 @@ TEST(SaveFile, IsWholeWheneverTheProcessIsKilled) {
   for (int round = 0; round < 100; ++round) {
     const pid_t writer = fork();
     ASSERT_GE(writer, 0);
-    for (int number = 1; writer == 0; ++number) SaveFile(file.path).store(generation(number));
+    if (writer == 0) {
+      for (int number = 1;; ++number) SaveFile(file.path).store(generation(number));
+    }
     std::this_thread::sleep_for(std::chrono::microseconds(2000 + 173 * round));
     kill(writer, SIGKILL);
     waitpid(writer, nullptr, 0);

@@ -84,7 +84,7 @@ class Recording {
 
   /// The loudest sample of one second, after letting some seconds pass.
   int peak_after(std::size_t seconds) {
-    constexpr std::size_t bytes_per_second = 44100 * 2 * sizeof(std::int16_t);
+    constexpr std::size_t bytes_per_second = sizeof(std::int16_t) * 2 * 44100;
     const std::size_t from = (size() / bytes_per_second + 1 + seconds) * bytes_per_second;
     while (size() < from + bytes_per_second)
       std::this_thread::sleep_for(std::chrono::milliseconds(5));

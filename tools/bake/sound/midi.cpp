@@ -68,6 +68,8 @@ std::vector<double> voice_seconds(std::string_view midi) {
   Reader header = file.chunk();
   header.bytes(4);  // format and track count
   const std::size_t beat_ticks = header.number(2);
+  const std::size_t padding_ticks = beat_ticks / 8;
+  if (padding_ticks == 0) throw std::runtime_error("a score's beat has too few ticks");
 
   std::set<std::size_t> tempos;
   std::vector<std::size_t> lengths;
@@ -82,7 +84,7 @@ std::vector<double> voice_seconds(std::string_view midi) {
   seconds.reserve(lengths.size());
   for (const std::size_t ticks : lengths) {
     // abc2midi pads each track with a few ticks, always fewer than a thirty-second note has.
-    seconds.push_back(static_cast<double>(ticks - ticks % (beat_ticks / 8)) * tick_seconds);
+    seconds.push_back(static_cast<double>(ticks - ticks % padding_ticks) * tick_seconds);
   }
   return seconds;
 }
