@@ -43,6 +43,12 @@ TEST_F(Pictures, APuppetIsPosedBetweenItsKeysAndTrimmedAboutItsOrigin) {
   EXPECT_EQ(hopper["mask"], json({-5, -10, 5, 10}));
 }
 
+TEST_F(Pictures, ASpriteCanBeDrawnInsideAnother) {
+  draw(R"(<v:sprite name="tree" mask="0 0 1 1"><rect width="10" height="20"/></v:sprite>
+          <v:sprite name="wood"><use href="#tree" x="100"/></v:sprite>)");
+  EXPECT_EQ(bake()[1]["bounds"], json({99, -1, 111, 21}));
+}
+
 TEST_F(Pictures, OnlyWhatChangedIsBakedAgain) {
   const auto draw_with = [&](int radius) {
     draw(fmt::format(

@@ -132,8 +132,12 @@ Element ArtLibrary::resolve(const Element& from, std::string_view reference) con
         sheets_.find(file.lexically_normal().relative_path().replace_extension().generic_string());
   }
   if (sheet != sheets_.end()) {
-    const auto found = sheet->second.by_id.find(reference.substr(hash + 1));
+    const std::string name(reference.substr(hash + 1));
+    const auto found = sheet->second.by_id.find(name);
     if (found != sheet->second.by_id.end()) return {&sheet->second, found->second, from.variables};
+    const pugi::xml_node sprite = sheet->second.document.document_element().find_child_by_attribute(
+        "v:sprite", "name", name.c_str());
+    if (!sprite.empty()) return {&sheet->second, sprite, from.variables};
   }
   throw std::runtime_error(
       fmt::format("{}.svg refers to '{}', which does not exist", from.sheet->name, reference));

@@ -100,6 +100,10 @@ class Composer {
 
   void draw(const Element& element, const Pose& outer_pose, pugi::xml_node parent) {
     if (is_hidden(element, outer_pose)) return;
+    if (element.is("v:sprite")) {
+      draw_children(element, outer_pose, parent);
+      return;
+    }
     parent = place_part(parent, outer_pose, element["v:part"], element["v:pivot"]);
     pugi::xml_node node = parent.append_child(element.is("use") ? "g" : element.node.name());
     copy_attributes(element, node);
