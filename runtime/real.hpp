@@ -35,4 +35,7 @@ inline int whole_part(double value) {
   return inside < truncated ? truncated - 1 : truncated;
 }
 
+/// A half goes up on both sides of zero, so that tiles a whole number apart stay so.
+inline int nearest_whole(double value) { return whole_part(value + 0.5); }
+
 }  // namespace vusk

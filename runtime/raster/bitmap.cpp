@@ -17,8 +17,7 @@ class Footprints {
       int given = 0;
       for (int tap = 0; tap < taps_; ++tap) {
         const int source = whole_part(from) + tap;
-        const int so_far =
-            whole_part(std::min((source + 1 - from) / reach_, 1.0) * full_weight + 0.5);
+        const int so_far = nearest_whole(std::min((source + 1 - from) / reach_, 1.0) * full_weight);
         // The edge pixels go on for ever, so that tiles meet without a seam.
         table_.push_back(
             {std::clamp(source, 0, source_size - 1), static_cast<unsigned>(so_far - given)});

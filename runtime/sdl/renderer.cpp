@@ -71,7 +71,7 @@ void Renderer::paint(const Fill& box, const Layer& layer, const Surface& target)
 
 /// The view is rounded apart, so that things which stand still never shift against each other.
 int Renderer::on_surface(double coordinate, double view) const {
-  return whole_part(std::round(coordinate * scale_) - std::round(view * scale_));
+  return nearest_whole(coordinate * scale_) - nearest_whole(view * scale_);
 }
 
 Rect Renderer::on_surface(const Box& box, const Layer& layer) const {

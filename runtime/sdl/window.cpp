@@ -13,7 +13,7 @@ Size display_for(Size window) {
   return {std::round(window.width * scale), std::round(window.height * scale)};
 }
 
-int rounded(double value) { return std::max(whole_part(value + 0.5), 1); }
+int rounded(double value) { return std::max(nearest_whole(value), 1); }
 
 }  // namespace
 

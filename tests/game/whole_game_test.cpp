@@ -18,6 +18,7 @@ void go_on(Player& player) {
 }
 
 void read_tutorial(Player& player, int pages) {
+  player.step();
   for (int page = 1; page < pages; ++page) player.use(Key::enter);
   go_on(player);
 }

@@ -111,7 +111,9 @@ TEST(Hud, ShowsTheScoreAsFiveDigitsAndNeverANegativeOne) {
 }
 
 TEST(Hud, ShowsTheCountersAndForAWhileTheLevelsName) {
-  Playtest game("store tempflesh 7\nstore templive 12\ngoto level_2b\nstep 80");
+  Playtest game("store tempflesh 7\nstore templive 12\ngoto level_2b\nstep 20");
+  game.hero().movespeed = 0;
+  game.step(60);
   EXPECT_THAT(game.gui_frames(sprite_number_small), ElementsAre(0, 7, 1, 2, 2, 11, 9));
   EXPECT_THAT(game.gui_frames(sprite_player_live), ElementsAre(5));
   EXPECT_THAT(game.gui_frames(sprite_time_saydam), IsEmpty());

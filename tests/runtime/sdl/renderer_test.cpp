@@ -60,6 +60,17 @@ TEST(Renderer, LeavesNoSeamInTheBackdropOrTheGroundAtAnyScale) {
   }
 }
 
+TEST(Renderer, JoinsTilesThatLieOnHalfPixels) {
+  const Sprite sky = catalog().sprite_named("jungle_sky").value();
+  DrawList frame;
+  for (const double x : {10.5 - catalog()[sky].bounds.width(), 10.5}) {
+    frame.backdrop.emplace_back(Picture{sky, 0, {x, 1}});
+  }
+  Sheet sheet(20, 1, 0);
+  Renderer(catalog(), 1).paint(frame, sheet.surface);
+  EXPECT_THAT(sheet.pixels, testing::Each(testing::Ne(0)));
+}
+
 TEST(Renderer, LoadsNothingWhileALevelIsPlayedAndPaused) {
   for (const char* proof :
        {"level_18_hero4", "level_38_hero2", "level_45_hero5", "level_3b_hero6"}) {
