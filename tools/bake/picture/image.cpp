@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+
+#include "tools/bake/common/files.hpp"
 
 namespace vusk::bake {
 
@@ -41,15 +44,25 @@ void paste(const Image& source, Image& target, int x, int y) {
 }
 
 void write_png(const Image& image, const std::filesystem::path& file) {
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-  png_image png{.version = PNG_IMAGE_VERSION,
-                .width = static_cast<png_uint_32>(image.width),
-                .height = static_cast<png_uint_32>(image.height),
-                .format = PNG_FORMAT_RGBA,
-                .flags = PNG_IMAGE_FLAG_FAST};
-  if (png_image_write_to_file(&png, file.c_str(), 0, image.pixels.data(), 0, nullptr) == 0) {
-    throw std::runtime_error(fmt::format("{}: {}", file.string(), &png.message[0]));
+  if (image.pixels.empty()) throw std::runtime_error(fmt::format("{} is empty", file.string()));
+  std::string bytes;
+  const auto append = [](png_structp from, png_bytep data, std::size_t length) {
+    static_cast<std::string*>(png_get_io_ptr(from))->append(data, data + length);
+  };
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_set_write_fn(png, &bytes, append, nullptr);
+  // Flat colours pack smaller with no filter.
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+  png_write_info(png, info);
+  for (std::size_t row = 0; row < image.pixels.size(); row += image.width) {
+    png_write_row(png, &image.pixels[row].red);
   }
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  write_if_changed(file, bytes);
 }
 
 }  // namespace vusk::bake
