@@ -1,6 +1,4 @@
 // Wires the desktop to the game.
-#include <fmt/core.h>
-
 #include <CLI/CLI.hpp>
 #include <random>
 
@@ -8,6 +6,7 @@
 #include "game/game.hpp"
 #include "runtime/desktop/notification_file.hpp"
 #include "runtime/desktop/save_file.hpp"
+#include "runtime/program.hpp"
 #include "runtime/sdl/host.hpp"
 #include "runtime/sdl/system.hpp"
 
@@ -49,10 +48,5 @@ int run(int argc, char** argv) {
 }  // namespace vusk
 
 int main(int argc, char** argv) {
-  try {
-    return vusk::run(argc, argv);
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "vusk: {}\n", error.what());
-    return 1;
-  }
+  return vusk::run_program("vusk", 1, [&] { return vusk::run(argc, argv); });
 }

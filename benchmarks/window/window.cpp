@@ -8,6 +8,7 @@
 
 #include "benchmarks/busiest_level.hpp"
 #include "game/foresight.hpp"
+#include "runtime/program.hpp"
 #include "runtime/sdl/host.hpp"
 
 namespace vusk {
@@ -91,10 +92,8 @@ void measure(double launched) {
 }  // namespace vusk
 
 int main(int argc, char** argv) {
-  try {
+  return vusk::run_program("vusk-window-benchmark", 1, [&] {
     vusk::measure(argc > 1 ? std::stod(argv[1]) : vusk::seconds_now());
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "vusk-window-benchmark: {}\n", error.what());
-    return 1;
-  }
+    return 0;
+  });
 }

@@ -1,10 +1,8 @@
 // Turns the sources under assets/ into what the game loads.
-#include <fmt/core.h>
-
 #include <CLI/CLI.hpp>
-#include <exception>
 #include <filesystem>
 
+#include "runtime/program.hpp"
 #include "tools/bake/common/names.hpp"
 #include "tools/bake/picture/bake_pictures.hpp"
 #include "tools/bake/picture/contact_sheet.hpp"
@@ -53,10 +51,5 @@ int run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  try {
-    return run(argc, argv);
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "vusk-bake: {}\n", error.what());
-    return 1;
-  }
+  return vusk::run_program("vusk-bake", 1, [&] { return run(argc, argv); });
 }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "runtime/program.hpp"
 #include "tools/replay/dump.hpp"
 #include "tools/replay/replay.hpp"
 
@@ -32,18 +33,17 @@ int run(int argc, char** argv) {
   }
   std::ifstream file(script);
   if (script != "-" && !file) throw std::runtime_error(script + ": cannot be opened");
-  vusk::Replay(catalog, std::cout).run(script == "-" ? std::cin : file);
+  try {
+    vusk::Replay(catalog, std::cout).run(script == "-" ? std::cin : file);
+  } catch (const vusk::ReplayError& error) {
+    fmt::print(stderr, "vusk-replay: {}\n", error.what());
+    return static_cast<int>(error.cause);
+  }
   return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  try {
-    return run(argc, argv);
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "vusk-replay: {}\n", error.what());
-    const auto* in_script = dynamic_cast<const vusk::ReplayError*>(&error);
-    return in_script != nullptr ? static_cast<int>(in_script->cause) : bad_usage;
-  }
+  return vusk::run_program("vusk-replay", bad_usage, [&] { return run(argc, argv); });
 }

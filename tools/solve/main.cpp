@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "runtime/parallel.hpp"
+#include "runtime/program.hpp"
 #include "tools/solve/proof.hpp"
 
 namespace vusk {
@@ -70,10 +71,5 @@ int run(int argc, char** argv) {
 }  // namespace vusk
 
 int main(int argc, char** argv) {
-  try {
-    return vusk::run(argc, argv);
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "vusk-solve: {}\n", error.what());
-    return 2;
-  }
+  return vusk::run_program("vusk-solve", 2, [&] { return vusk::run(argc, argv); });
 }

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "tests/support/scratch_file.hpp"
 #include "tools/bake/common/files.hpp"
 #include "tools/bake/sound/bake_sounds.hpp"
 #include "tools/bake/sound/mastering.hpp"
@@ -31,10 +31,10 @@ auto refuses(const std::string& where, const std::string& why) {
 }
 
 struct SoundBake : testing::Test {
-  fs::path folder = fs::temp_directory_path() / ("vusk sounds " + std::to_string(getpid()));
+  ScratchFile scratch{"vusk sounds"};
+  fs::path folder = scratch.path;
   fs::path output = folder / "output";
 
-  void TearDown() override { fs::remove_all(folder); }
   void bake() const { bake_sounds(folder, output); }
 };
 
