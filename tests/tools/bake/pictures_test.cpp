@@ -6,6 +6,7 @@
 #include "tests/support/scratch_file.hpp"
 #include "tools/bake/common/files.hpp"
 #include "tools/bake/picture/bake_pictures.hpp"
+#include "tools/bake/picture/palette.hpp"
 
 namespace vusk::bake {
 namespace {
@@ -62,6 +63,18 @@ TEST_F(Pictures, OnlyWhatChangedIsBakedAgain) {
   draw_with(20);
   EXPECT_EQ(bake()[0]["bounds"][2], 21);
   EXPECT_EQ(read_file(output / "pictures/dot.0.png"), "left alone");
+}
+
+TEST(Palette, FlatAreasStayExactAndEdgesTakeTheNearestColour) {
+  const Colour clear{};
+  const Colour red{250, 10, 10, 255};
+  const Colour pink{255, 200, 200, 255};
+  Image image{.width = 8, .height = 1};
+  image.pixels = {clear, clear, {255, 255, 255, 9}, red, red, {240, 30, 30, 255}, pink, pink};
+  const IndexedPixels reduced = reduce_colours(image, 3);
+  std::vector<Colour> seen;
+  for (const std::uint8_t index : reduced.indices) seen.push_back(reduced.palette.at(index));
+  EXPECT_THAT(seen, testing::ElementsAre(clear, clear, clear, red, red, red, pink, pink));
 }
 
 TEST_F(Pictures, AFaultIsRefusedWithTheSpritesName) {

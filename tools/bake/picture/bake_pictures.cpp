@@ -25,7 +25,7 @@ json edges(const Box& box) { return {box.left, box.top, box.right, box.bottom}; 
 
 std::string fingerprint_of(const SpriteSource& sprite, const std::vector<std::string>& frames) {
   json all{bake_revision, sprite.sheet, edges(sprite.box.value_or(Box{})),
-           edges(sprite.mask.value_or(Box{}))};
+           edges(sprite.mask.value_or(Box{})), sprite.most_colours.value_or(0)};
   for (std::size_t i = 0; i < frames.size(); ++i) {
     all.push_back({fingerprint(frames[i]), edges(sprite.frames[i].box.value_or(Box{}))});
   }
@@ -47,7 +47,7 @@ json bake_sprite(const SpriteSource& sprite, const std::vector<std::string>& com
   const Pages pages = pack(frames);
   for (const Image& page : pages.images) {
     const std::string file = fmt::format("pictures/{}.{}.png", sprite.name, entry["pages"].size());
-    write_png(page, output / file);
+    write_png(page, output / file, sprite.most_colours);
     entry["pages"].push_back(file);
   }
   for (std::size_t i = 0; i < frames.size(); ++i) {

@@ -8,8 +8,24 @@
 #include <string>
 
 #include "tools/bake/common/files.hpp"
+#include "tools/bake/picture/palette.hpp"
 
 namespace vusk::bake {
+namespace {
+
+void set_palette(png_structp png, png_infop info, const std::vector<Colour>& palette) {
+  std::vector<png_color> colours;
+  std::vector<png_byte> alphas;
+  for (const Colour colour : palette) {
+    colours.push_back({colour.red, colour.green, colour.blue});
+    alphas.push_back(colour.alpha);
+  }
+  const int count = static_cast<int>(palette.size());
+  png_set_PLTE(png, info, colours.data(), count);
+  png_set_tRNS(png, info, alphas.data(), count, nullptr);
+}
+
+}  // namespace
 
 bool is_opaque(const Image& image) {
   return std::ranges::all_of(image.pixels, [](Colour pixel) { return pixel.alpha == 255; });
@@ -43,7 +59,8 @@ void paste(const Image& source, Image& target, int x, int y) {
   }
 }
 
-void write_png(const Image& image, const std::filesystem::path& file) {
+void write_png(const Image& image, const std::filesystem::path& file,
+               std::optional<int> most_colours) {
   if (image.pixels.empty()) throw std::runtime_error(fmt::format("{} is empty", file.string()));
   std::string bytes;
   const auto append = [](png_structp from, png_bytep data, std::size_t length) {
@@ -54,11 +71,17 @@ void write_png(const Image& image, const std::filesystem::path& file) {
   png_set_write_fn(png, &bytes, append, nullptr);
   // Flat colours pack smaller with no filter.
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-  png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+  png_set_IHDR(png, info, image.width, image.height, 8,
+               most_colours ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+  IndexedPixels indexed;
+  if (most_colours) {
+    indexed = reduce_colours(image, *most_colours);
+    set_palette(png, info, indexed.palette);
+  }
   png_write_info(png, info);
   for (std::size_t row = 0; row < image.pixels.size(); row += image.width) {
-    png_write_row(png, &image.pixels[row].red);
+    png_write_row(png, most_colours ? &indexed.indices[row] : &image.pixels[row].red);
   }
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);

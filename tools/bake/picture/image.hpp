@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace vusk::bake {
@@ -32,6 +33,8 @@ Image trimmed(const Image& image);
 /// Copies the part of `source` that falls inside `target` when put at (x, y).
 void paste(const Image& source, Image& target, int x, int y);
 
-void write_png(const Image& image, const std::filesystem::path& file);
+/// In full colour, or with a palette of at most `most_colours`.
+void write_png(const Image& image, const std::filesystem::path& file,
+               std::optional<int> most_colours = std::nullopt);
 
 }  // namespace vusk::bake

@@ -16,9 +16,18 @@ std::optional<Box> read_box(const Element& element, const char* attribute) {
   return Box{edges[0], edges[1], edges[2], edges[3]};
 }
 
+std::optional<int> read_colours(const Element& element) {
+  if (!element.has("colours")) return std::nullopt;
+  const double colours = number(element["colours"]);
+  if (colours < 1 || colours > 256) {
+    throw std::runtime_error(fmt::format("{}: colours must be from 1 to 256", element["name"]));
+  }
+  return static_cast<int>(colours);
+}
+
 SpriteSource read_sprite(const Element& element) {
   SpriteSource sprite{element["name"], element.sheet->name, read_box(element, "box"),
-                      read_box(element, "mask")};
+                      read_box(element, "mask"), read_colours(element)};
   std::vector<Element> contents;
   element.for_each_child([&](const Element& child) {
     if (child.is("v:frame")) contents.push_back(child);

@@ -24,6 +24,7 @@ struct SpriteSource {
   std::string sheet;
   std::optional<Box> box;
   std::optional<Box> mask;
+  std::optional<int> most_colours;
   std::vector<FrameSource> frames;
 
   /// The pictures of the settings are named by the maps, all others by the code.
