@@ -56,12 +56,6 @@ std::vector<SpriteSource> list_sprites(const ArtLibrary& art) {
       if (child.is("v:sprite")) sprites.push_back(read_sprite(child));
     });
   }
-  // STAND-INS: a finished sprite replaces the stand-in of its name.
-  const std::vector<SpriteSource> all = sprites;
-  std::erase_if(sprites, [&](const SpriteSource& sprite) {
-    return sprite.sheet == "stand_ins" &&
-           std::ranges::count(all, sprite.name, &SpriteSource::name) > 1;
-  });
   std::ranges::sort(sprites, {}, &SpriteSource::name);
   if (const auto twin = std::ranges::adjacent_find(sprites, {}, &SpriteSource::name);
       twin != sprites.end()) {
