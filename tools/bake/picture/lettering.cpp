@@ -14,6 +14,7 @@ namespace {
 // As shares of the font size.
 constexpr double outline_width = 0.11;
 constexpr double outline_drop = 0.07;
+constexpr double inverted_mark_drop = 0.2;
 
 Paragraph paragraph_of(const Element& source, const TextTable& texts, const Typeface& face) {
   if (!source.has("font-size") || (source.has("v:text") && !source.has("v:box"))) {
@@ -24,6 +25,22 @@ Paragraph paragraph_of(const Element& source, const TextTable& texts, const Type
                                : source.fill_in(source.node.child_value());
   const std::vector<double> box = numbers(source.has("v:box") ? source["v:box"] : "9999 9999", 2);
   return typeset(text, face, number(source["font-size"]), box[0], box[1]);
+}
+
+/// The running face stands its inverted exclamation mark on the line, where it reads as an "i".
+void write_line(pugi::xml_node text, std::string_view line, double mark_drop) {
+  constexpr std::string_view mark = "¡";
+  const auto write = [](pugi::xml_node parent, std::string_view letters) {
+    parent.append_child(pugi::node_pcdata).set_value(letters.data(), letters.size());
+  };
+  for (std::size_t at = line.find(mark); at != std::string_view::npos; at = line.find(mark)) {
+    write(text, line.substr(0, at));
+    const pugi::xml_node lowered = text.append_child("tspan");
+    set_attribute(lowered, "baseline-shift", fmt::format("{:.2f}", -mark_drop));
+    write(lowered, mark);
+    line.remove_prefix(at + mark.size());
+  }
+  write(text, line);
 }
 
 }  // namespace
@@ -48,9 +65,10 @@ void set_lettering(const Element& source, const TextTable& texts, pugi::xml_node
     double baseline = first_baseline + drop;
     for (const std::string& line : paragraph.lines) {
       const pugi::xml_node text = lines.append_child("text");
+      set_attribute(text, "xml:space", "preserve");
       set_attribute(text, "x", node.attribute("x").as_string("0"));
       set_attribute(text, "y", fmt::format("{:.2f}", baseline));
-      text.text().set(line.c_str());
+      write_line(text, line, running ? size * inverted_mark_drop : 0);
       baseline += size * line_pitch;
     }
     return lines;
