@@ -15,7 +15,6 @@ constexpr std::array<const RunnerKind*, 7> line_up{&object_player1_home,
                                                    nullptr};
 
 constexpr Point release_point{-20, 400};
-constexpr double leaves_past_edge_px = 20;
 constexpr int steps_between_runners = 100;
 constexpr int last_count = 520;
 constexpr int jump_period_steps = 120;
@@ -31,7 +30,7 @@ void Runner::create(World& world) {
 }
 
 void Runner::step(World& world) {
-  if (world.room() == rooms::start && greater(x, world.global.ww + leaves_past_edge_px)) remove();
+  if (has_left_title(world)) remove();
   const HeroKind& model = *kind_.moves_like;
   const bool jumps = world.input.pressed(Key::up);
   hsp = kind_.movespeed;

@@ -7,13 +7,13 @@ namespace vusk {
 
 void Hero::create(World& world) {
   sprite = kind.poses.idle;
-  animation_speed = kind.gait.idle_speed;
   const Saved& voice = saved::level_voices.at(kind.number - 1);
   if (is_set(world, voice)) assign(world, voice, 0);
 }
 
 void Hero::step(World& world) {
   if (world.paused()) return;
+  if (has_left_title(world)) remove();
   steer(world.input);
   fall(vsp, grav);
   shoot(world);
@@ -23,7 +23,7 @@ void Hero::step(World& world) {
   if (!kind.gait.chosen_before_moving) choose_sprite();
   if (less(world.global.health_left, fatal_health)) die(world);
   turn(world.input);
-  if (jump_sound_ == 1) world.play_effect(sound_jump, 1);
+  if (jump_sound_ == 1 && world.room() != rooms::start) world.play_effect(sound_jump, 1);
 }
 
 void Hero::hurt(World& world, double damage) {

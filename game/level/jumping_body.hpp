@@ -8,6 +8,11 @@ namespace vusk {
 struct JumpingBody : Object {
   static constexpr double grav = 1;
   static constexpr double skin_px = 8;
+  static constexpr double leaves_past_edge_px = 20;
+
+  bool has_left_title(const World& world) const {
+    return world.room() == rooms::start && greater(x, world.global.ww + leaves_past_edge_px);
+  }
 
   void probe_ground(const World& world) {
     grounded = world.is_walled(world.mask_of(*this).moved(downward));
