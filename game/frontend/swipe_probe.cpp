@@ -23,6 +23,18 @@ void SwipeProbe::ring(World& world) {
   remove();
 }
 
+void SwipeProbe::step(World& world) {
+  if (world.input.new_touch()) superseded_ = true;
+}
+
+void SwipeProbe::end_step(World& world) {
+  if (!superseded_) move_to(world.input.pointer());
+}
+
+Point SwipeProbe::finger(const World& world) const {
+  return superseded_ || world.input.new_touch() ? position() : world.input.pointer();
+}
+
 int SwipeProbe::scr_tab(Point end) const {
   if (less(length(end - start_), shortest_swipe_px)) return 0;
   const double direction = direction_of(end - start_);
@@ -31,9 +43,8 @@ int SwipeProbe::scr_tab(Point end) const {
 }
 
 bool is_swipe_under_way(const World& world) {
-  const Point finger = world.input.pointer();
-  return world.find<SwipeProbe>([&](const SwipeProbe& it) { return it.scr_tab(finger) != 0; }) !=
-         nullptr;
+  return world.find<SwipeProbe>(
+             [&](const SwipeProbe& it) { return it.scr_tab(it.finger(world)) != 0; }) != nullptr;
 }
 
 }  // namespace vusk

@@ -11,13 +11,17 @@ class SwipeProbe : public Object {
 
   void create(World& world);
   void ring(World& world);
-  void end_step(World& world) { move_to(world.input.pointer()); }
+  void step(World& world);
+  void end_step(World& world);
 
+  /// Where its touch is now, or was when another one took the pointer over.
+  Point finger(const World& world) const;
   /// +1 for a swipe to the right, -1 for one to the left, else 0.
   int scr_tab(Point end) const;
 
  private:
   Point start_;
+  bool superseded_ = false;
 };
 
 inline constexpr Plain<SwipeProbe> otab;

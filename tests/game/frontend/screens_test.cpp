@@ -136,6 +136,13 @@ TEST(HeroScreen, ASwipeTurnsItWithoutChoosing) {
   }
 }
 
+TEST(HeroScreen, TwoQuickTapsAreNoSwipe) {
+  Player player(true, "goto character_choose\nstep 40");
+  player.run("touch 0 1800 600\nstep 1\nlift 0\ntouch 1 960 600\nstep 1\nlift 1\nstep 10");
+  EXPECT_EQ(player.world().room(), rooms::chapter_choose);
+  EXPECT_EQ(player.global().character, 1);
+}
+
 TEST(LevelChoosers, PutEachPendingTutorialBeforeItsLevel) {
   struct Row {
     int chapter, position, character;
