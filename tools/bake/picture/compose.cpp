@@ -39,6 +39,12 @@ bool is_hidden(const Element& element, const Pose& pose) {
          shows_any(pose, element["v:unless"]);
 }
 
+bool has_keys(const Element& element) {
+  bool found = false;
+  element.for_each_child([&](const Element& child) { found = found || child.is("v:key"); });
+  return found;
+}
+
 Element with_arguments(Element element) {
   for (const std::string& argument : words(element["v:with"])) {
     const std::size_t sign = argument.find('=');
@@ -75,7 +81,7 @@ class Composer {
       : frame_(frame), art_(art), texts_(texts), defs_(document_.append_child("defs")) {}
 
   std::string compose() {
-    if (!frame_.content.node.child("v:key").empty()) {
+    if (has_keys(frame_.content)) {
       throw std::runtime_error("keys belong in a <g>, a <use> or a <v:motion>");
     }
     for (const double dy : repeats(frame_, 'y')) {
@@ -113,7 +119,7 @@ class Composer {
     }
     if (element.is("use")) shift_as_use(element, node);
 
-    const bool animated = element.has("v:motion") || !element.node.child("v:key").empty();
+    const bool animated = element.has("v:motion") || has_keys(element);
     Pose pose = animated ? pose_of(element) : outer_pose;
     for (const std::string& name : words(element["v:show"])) pose.shown.insert(name);
     const pugi::xml_node inside = animated ? place_part(node, pose, "all", "") : node;
