@@ -9,7 +9,6 @@
 namespace vusk {
 namespace {
 
-constexpr int no_position = -1;
 constexpr Label best_score_label{sprite_score_text_smaller, {4, 5, 6, 7}};
 
 /// Where a chapter's last position is remembered, modulo 9: the bonus level is 0.
@@ -42,7 +41,6 @@ void LevelCarousel::key_press(World& world, Key key) {
 }
 
 void LevelCarousel::step(World& world) {
-  has_stepped_ = true;
   if (const int turn = page_turn(world); turn != 0) show(world, shown_.position + turn);
 }
 
@@ -70,9 +68,8 @@ void LevelCarousel::show(const World& world, int position) {
 }
 
 void LevelCarousel::enter(World& world) const {
-  world.save.write(position_key(shown_),
-                   has_stepped_ ? shown_.position % levels_per_chapter : no_position);
-  if (!has_stepped_ || !shown_.is_open(world.global)) {
+  world.save.write(position_key(shown_), shown_.position % levels_per_chapter);
+  if (!shown_.is_open(world.global)) {
     world.play_effect(sound_click_locked);
     return;
   }

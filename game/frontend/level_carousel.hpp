@@ -19,7 +19,6 @@ class LevelCarousel : public Object {
 
   Level shown_;
   double score_high_ = 0;
-  bool has_stepped_ = false;  ///< Until then the player has seen no level to choose.
 };
 
 inline constexpr Plain<LevelCarousel> controller_level;

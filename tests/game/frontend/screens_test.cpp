@@ -143,6 +143,12 @@ TEST(HeroScreen, TwoQuickTapsAreNoSwipe) {
   EXPECT_EQ(player.global().character, 1);
 }
 
+TEST(LevelChoosers, AnEnterInTheCarouselsFirstStepKeepsItsPosition) {
+  Player player(false, "goto start\nset chapter 1\nstore level_temp1 3\ngoto level_choose");
+  player.run("press 13\nstep 1");
+  EXPECT_EQ(player.world().save.read("level_temp1", 0), 3);
+}
+
 TEST(LevelChoosers, PutEachPendingTutorialBeforeItsLevel) {
   struct Row {
     int chapter, position, character;
