@@ -117,5 +117,13 @@ TEST(PausePanel, LeavingEndsThePausedSoundsAndRestartForgetsTheCheckpoint) {
   EXPECT_EQ(game.global().checkpoint, 0);
 }
 
+TEST(PausePanel, TheHurtMusicEndsWhenItLeavesAndResumesAtOnce) {
+  Playtest game("goto level_11\nstep 200\npress 8\nstep 1\npress 72\nstep 4\npress 77\nstep 1");
+  const Point hero = game.world().find<Hero>()->position();
+  game.run(fmt::format("place object_samurai1_attacks {} {}\nstep 5", hero.x, hero.y - 100));
+  EXPECT_EQ(game.world().room(), rooms::start);
+  EXPECT_FALSE(game.hears(sound_damage));
+}
+
 }  // namespace
 }  // namespace vusk
