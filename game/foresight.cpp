@@ -5,11 +5,17 @@
 #include "game/level/heroes.hpp"
 #include "game/level/run_controller.hpp"
 #include "game/panels/result_panel.hpp"
+#include "game/state/language.hpp"
 
 namespace vusk {
 namespace {
 
 using Sprites = std::set<Sprite>;
+
+constexpr PerLanguage<Sprite> hero_cards{sprite_menu_character_eng, sprite_menu_character_por,
+                                         sprite_menu_character_esp, sprite_menu_character_tur};
+constexpr PerLanguage<Sprite> chapter_cards{sprite_menu_chapter_eng, sprite_menu_chapter_por,
+                                            sprite_menu_chapter_esp, sprite_menu_chapter_tur};
 
 void add_sheets(Sprites& sprites, const Catalog& catalog, const auto& wanted) {
   for (std::size_t i = 0; i < catalog.sprites().size(); ++i) {
@@ -38,6 +44,20 @@ void add_parade(Sprites& sprites) {
   }
 }
 
+void add_frames(DrawList& list, const Catalog& catalog, Sprite sprite, Point scale = {1, 1}) {
+  for (int frame = 0; frame < catalog[sprite].frame_count; ++frame) {
+    list.scene.emplace_back(Picture{sprite, frame, {}, scale});
+  }
+}
+
+/// A card that loaded as it swung into view would make the carousel stutter.
+void add_cards(DrawList& list, const World& world, const PerLanguage<Sprite>& cards) {
+  constexpr Point any_zoom{2, 2};
+  if (const auto sprite = pick(cards, world.global.language)) {
+    add_frames(list, world.catalog(), *sprite, any_zoom);
+  }
+}
+
 }  // namespace
 
 void foresee_pictures(const World& world, DrawList& list) {
@@ -55,11 +75,9 @@ void foresee_pictures(const World& world, DrawList& list) {
     Canvas gui(world.catalog(), list.gui, {0, 0, world.global.ww, world.global.hh});
     draw_result_panel(gui, world.global, {ResultPanel::Form::pause});
   }
-  for (const Sprite sprite : sprites) {
-    for (int frame = 0; frame < world.catalog()[sprite].frame_count; ++frame) {
-      list.scene.emplace_back(Picture{sprite, frame});
-    }
-  }
+  for (const Sprite sprite : sprites) add_frames(list, world.catalog(), sprite);
+  if (world.room() == rooms::character_choose) add_cards(list, world, hero_cards);
+  if (world.room() == rooms::chapter_choose) add_cards(list, world, chapter_cards);
 }
 
 }  // namespace vusk

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 
@@ -57,7 +58,10 @@ std::string readable_lines(std::istream& in) {
 SavedValues SaveFile::load() {
   std::error_code ignored;
   std::ifstream in;
-  if (std::filesystem::is_regular_file(file_, ignored)) in.open(file_, std::ios::binary);
+  if (std::filesystem::is_regular_file(file_, ignored)) {
+    in.open(file_, std::ios::binary);
+    if (!in) read_error_.assign(errno, std::generic_category());
+  }
   readable_ = readable_lines(in);
 
   CSimpleIniCaseA ini;
@@ -81,6 +85,7 @@ void SaveFile::store(const SavedValues& values) {
   std::string text;
   ini.Save(text);
   try {
+    if (read_error_) throw std::system_error(read_error_);
     replace_file(file_, text);
   } catch (const std::system_error& error) {
     if (std::exchange(has_complained_, true)) return;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "runtime/services.hpp"
@@ -11,7 +12,8 @@ namespace vusk {
 /// The section `variables` of an ini file. Whatever else is readable in the file is kept.
 ///
 /// If it cannot be written the game plays on from memory: that is said once on standard error, and
-/// tried again at the next change.
+/// tried again at the next change. A file that could not be opened is never replaced, since it may
+/// hold all the progress.
 class SaveFile : public SaveMedium {
  public:
   explicit SaveFile(std::filesystem::path file) : file_(std::move(file)) {}
@@ -22,6 +24,7 @@ class SaveFile : public SaveMedium {
  private:
   std::filesystem::path file_;
   std::string readable_;  ///< The lines of the file that could be read.
+  std::error_code read_error_;
   bool has_complained_ = false;
 };
 

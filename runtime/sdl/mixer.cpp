@@ -1,12 +1,11 @@
 #include "runtime/sdl/mixer.hpp"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 
 #include "runtime/asset_error.hpp"
+#include "runtime/sdl/quiet_errors.hpp"
 
 namespace vusk {
 namespace {
@@ -15,30 +14,19 @@ using Action = AudioCommand::Action;
 
 constexpr int sample_rate_hz = 44100;
 constexpr int buffer_samples = 1024;
+constexpr double bytes_per_second = 2.0 * sizeof(Sint16) * sample_rate_hz;
+constexpr double length_tolerance_seconds = 0.01;
 
-/// The system's sound libraries write a page of complaints when there is no device.
-class QuietErrors {
- public:
-  QuietErrors() {
-    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    dup2(nowhere, STDERR_FILENO);
-    close(nowhere);
-  }
-  QuietErrors(const QuietErrors&) = delete;
-  QuietErrors& operator=(const QuietErrors&) = delete;
-  ~QuietErrors() {
-    dup2(usual_, STDERR_FILENO);
-    close(usual_);
-  }
-
- private:
-  int usual_ = dup(STDERR_FILENO);
-};
+/// The decoders take a file that was cut short for a shorter sound.
+void require_whole(const SoundInfo& sound, double seconds) {
+  if (seconds < sound.seconds - length_tolerance_seconds)
+    throw AssetError(sound.file, "is cut short");
+}
 
 }  // namespace
 
 Mixer::Device::Device() {
-  const QuietErrors quiet;
+  const QuietErrors quiet;  // With no device, the sound libraries write a page.
   is_open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
             Mix_OpenAudioDevice(sample_rate_hz, AUDIO_S16SYS, 2, buffer_samples, nullptr, 0) == 0;
   if (is_open) Mix_AllocateChannels(channel_count);
@@ -58,6 +46,7 @@ Mixer::Mixer(const Catalog& catalog) : catalog_(catalog) {
     auto& effect = effects_[static_cast<Sound>(i)];
     effect.reset(Mix_LoadWAV(sound.file.c_str()));
     if (!effect) throw AssetError(sound.file, SDL_GetError());
+    require_whole(sound, effect->alen / bytes_per_second);
   }
 }
 
@@ -90,6 +79,7 @@ void Mixer::open_track(Sound sound) {
   if (track_ && track_voice_.sound == sound) return;
   track_.reset(Mix_LoadMUS(catalog_[sound].file.c_str()));
   if (!track_) throw AssetError(catalog_[sound].file, SDL_GetError());
+  require_whole(catalog_[sound], Mix_MusicDuration(track_.get()));
 }
 
 void Mixer::follow_on_channel(const AudioCommand& command) {

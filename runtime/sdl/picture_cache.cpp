@@ -5,6 +5,7 @@
 #include "runtime/asset_error.hpp"
 #include "runtime/parallel.hpp"
 #include "runtime/sdl/memory.hpp"
+#include "runtime/sdl/quiet_errors.hpp"
 #include "runtime/sdl/sdl.hpp"
 
 namespace vusk {
@@ -21,6 +22,7 @@ void PictureCache::load(std::span<const ScaledFrame> frames) {
   }
   if (missing.empty()) return;
   std::vector<Page> loaded(missing.size());
+  const QuietErrors quiet;  // A broken file is named once, by the AssetError.
   parallel_for(missing.size(), [&](std::size_t i) { loaded[i] = load_page(missing[i]); });
   for (std::size_t i = 0; i < missing.size(); ++i) pages_.emplace(missing[i], std::move(loaded[i]));
   pages_loaded_ += missing.size();

@@ -118,7 +118,7 @@ TEST_F(Desktop, IsPlayedWithRealKeysAndClicks) {
   EXPECT_EQ(read_text(errors.path), "");
 }
 
-TEST_F(Desktop, NamesWhatIsMissingInOneLine) {
+TEST_F(Desktop, NamesWhatIsMissingOrBrokenInOneLine) {
   const auto expect_failure = [&](const fs::path& program, const std::string& screen,
                                   const char* cause) {
     EXPECT_EQ(Process(game_command(program, screen)).exit_status(), 1) << cause;
@@ -127,7 +127,8 @@ TEST_F(Desktop, NamesWhatIsMissingInOneLine) {
   };
   expect_failure(VUSK_PROGRAM, "", "no display");
 
-  // An installation of links to the real assets, from which one after another goes missing.
+  // An installation of links to the real assets, of which each in turn is cut short and
+  // then goes missing.
   const fs::path program = folder / "bin/vusk";
   fs::create_directories(folder / "bin");
   fs::copy_file(VUSK_PROGRAM, program);
@@ -137,11 +138,17 @@ TEST_F(Desktop, NamesWhatIsMissingInOneLine) {
     fs::create_directories(link.parent_path());
     if (entry.is_regular_file()) fs::create_symlink(entry, link);
   }
-  const fs::path click = catalog()[sound_click].file.lexically_relative(data);
-  for (const fs::path& asset : {click, fs::path("pictures/sprite_logo_generic.0.png"),
-                                fs::path("rooms/generic.tmx"), fs::path("sprites.json")}) {
-    ASSERT_TRUE(fs::remove(folder / "share/vusk" / asset));
-    expect_failure(program, display, asset.c_str());
+  for (const char* asset :
+       {"sounds/sound_home.ogg", "sounds/sound_click.wav", "pictures/sprite_logo_generic.0.png",
+        "rooms/generic.tmx", "sprites.json"}) {
+    const fs::path file = folder / "share/vusk" / asset;
+    ASSERT_TRUE(fs::remove(file));
+    fs::copy_file(data / asset, file);
+    fs::resize_file(file, fs::file_size(file) / 2);
+    expect_failure(program, display + " SDL_AUDIODRIVER=dummy", asset);
+    fs::remove(file);
+    expect_failure(program, display, asset);
+    fs::create_symlink(data / asset, file);
   }
 }
 

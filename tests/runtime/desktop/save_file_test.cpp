@@ -92,17 +92,35 @@ void save_despite(const fs::path& file, const std::function<void(bool)>& obstruc
   _exit(old_is_whole && SaveFile(file).load() == SavedValues{{"level", 4}} ? 0 : 1);
 }
 
+constexpr uid_t nobody = 65534;  // No permission stops root.
 constexpr const char* one_complaint = "^[^\n]*save.ini: progress cannot be saved: [^\n]*\n$";
 
 TEST(SaveFileDeathTest, InAReadOnlyFolderItComplainsOnceAndTriesAgain) {
   const ScratchFile file("save.ini", "[variables]\nlevel=1\n");
   const auto make_read_only = [&](bool on) {
-    constexpr uid_t nobody = 65534;  // No permission stops root.
     if (getuid() == 0 && seteuid(0) != 0) _exit(2);
     fs::permissions(file.path.parent_path(), static_cast<fs::perms>(on ? 0555 : 0755));
     if (getuid() == 0 && on && seteuid(nobody) != 0) _exit(2);
   };
   EXPECT_EXIT(save_despite(file.path, make_read_only), testing::ExitedWithCode(0), one_complaint);
+}
+
+/// Runs in a process of its own, as someone who may replace the file but not read it.
+void save_unread(const fs::path& file) {
+  fs::permissions(file.parent_path(), fs::perms::all);
+  fs::permissions(file, fs::perms::none);
+  if (getuid() == 0 && seteuid(nobody) != 0) _exit(2);
+  SaveFile save(file);
+  save.load();
+  save.store({{"level", 1}});
+  _exit(0);
+}
+
+TEST(SaveFileDeathTest, OneThatCouldNotBeOpenedIsNotReplaced) {
+  const ScratchFile file("save.ini", "[variables]\nlevel=37\n");
+  EXPECT_EXIT(save_unread(file.path), testing::ExitedWithCode(0), one_complaint);
+  fs::permissions(file.path, fs::perms::owner_read);
+  EXPECT_EQ(SaveFile(file.path).load().at("level"), 37);
 }
 
 TEST(SaveFileDeathTest, OnAFullDiskItComplainsOnceAndTriesAgain) {

@@ -109,5 +109,26 @@ TEST(Renderer, LoadsNothingWhileALevelIsPlayedAndPaused) {
   }
 }
 
+TEST(Renderer, LoadsNothingWhileACarouselTurns) {
+  for (const char* room : {"character_choose", "chapter_choose"}) {
+    Playtest game(fmt::format("set language 2\ngoto {}", room));
+    Renderer renderer(catalog(), 0.1);
+    Sheet sheet(192, 108, 0);
+    DrawList frame;
+    foresee_pictures(game.world(), frame);
+    renderer.prepare(frame);
+    const auto pages_after = [&](const char* script) {
+      game.run(script);
+      draw_stage(game.world(), frame);
+      renderer.paint(frame, sheet.surface);
+      return renderer.pages_loaded();
+    };
+    const std::size_t pages = pages_after("step 30");
+    for (int turn = 0; turn < 6; ++turn) {
+      EXPECT_EQ(pages_after("press 39\nrelease 39\nstep 30"), pages) << room;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vusk
