@@ -38,7 +38,7 @@ class Input {
   bool released(Key key) const { return released_[code_of(key)]; }
   /// Where a finger came down in this step, if one did.
   std::optional<Point> new_touch() const { return new_touch_; }
-  bool is_touched() const { return !fingers_.empty(); }
+  std::size_t fingers_down() const { return fingers_.size(); }
   /// Where the newest finger is, or was when it lifted.
   Point pointer() const { return pointer_; }
 

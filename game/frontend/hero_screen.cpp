@@ -50,7 +50,8 @@ void HeroCarousel::key_release(World& world, Key key) {
 void HeroCarousel::step(World& world) {
   const std::optional<Point> touch = world.input.new_touch();
   if (touch) world.create(otab, *touch);
-  if (touch || !world.input.is_touched()) swiped_ = false;
+  const bool earlier_touch_lasts = world.input.fingers_down() > (touch ? 1U : 0U);
+  if (!earlier_touch_lasts) swiped_ = false;
   rotate(world);
 }
 

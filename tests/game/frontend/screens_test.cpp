@@ -136,6 +136,12 @@ TEST(HeroScreen, ASwipeTurnsItWithoutChoosing) {
   }
 }
 
+TEST(HeroScreen, ASecondFingerDoesNotMakeASwipeAChoice) {
+  Player player(true, "goto character_choose\nstep 40\ntouch 0 960 500\nstep 1");
+  player.run("touch 0 1160 500\nstep 40\ntouch 1 960 1070\nstep 2\nlift 1\nlift 0\nstep 10");
+  EXPECT_EQ(player.world().room(), rooms::character_choose);
+}
+
 TEST(HeroScreen, TwoQuickTapsAreNoSwipe) {
   Player player(true, "goto character_choose\nstep 40");
   player.run("touch 0 1800 600\nstep 1\nlift 0\ntouch 1 960 600\nstep 1\nlift 1\nstep 10");
