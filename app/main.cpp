@@ -14,7 +14,7 @@ namespace vusk {
 namespace {
 
 void play(bool fullscreen) {
-  const Catalog catalog(data_folder());
+  const Catalog catalog(data_folder(), named_assets);
   Window window(catalog, {.title = "Vusk", .icon = sprite_window_icon, .fullscreen = fullscreen});
 
   const std::filesystem::path folder = user_folder("vusk");

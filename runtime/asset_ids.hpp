@@ -16,4 +16,11 @@ struct Room {
   constexpr bool operator==(const Room&) const = default;
 };
 
+/// How many assets of each kind have a constant.
+struct AssetCounts {
+  std::size_t sprites = 0;
+  std::size_t sounds = 0;
+  std::size_t paths = 0;
+};
+
 }  // namespace vusk

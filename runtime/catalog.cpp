@@ -15,14 +15,14 @@ using nlohmann::json;
 
 /// Reads a list of the bake's, making an item of each entry.
 template <class Read>
-auto read_list(const fs::path& file, const Read& read) {
+auto read_list(const fs::path& file, std::size_t needed, const Read& read) {
   std::ifstream in(file);
   if (!in) throw AssetError(file, "cannot be opened");
   try {
     const json list = json::parse(in);
     std::vector<decltype(read(std::string{}, list))> items;
     for (const auto& entry : list.items()) items.push_back(read(entry.key(), entry.value()));
-    if (items.empty()) throw std::runtime_error("lists nothing");
+    if (items.size() < needed) throw std::runtime_error("lists less than the game needs");
     return items;
   } catch (const std::exception& error) {
     throw AssetError(file, error.what());
@@ -60,15 +60,16 @@ PathShape read_path(const json& entry) {
 
 }  // namespace
 
-Catalog::Catalog(fs::path folder) : folder_(std::move(folder)) {
-  sprites_ = read_list(folder_ / "sprites.json", [&](const std::string&, const json& entry) {
-    return read_sprite(entry, folder_);
-  });
-  sounds_ = read_list(folder_ / "sounds.json", [&](const std::string& name, const json& entry) {
-    return SoundInfo{name, folder_ / entry.at("file").get<std::string>(), entry.at("seconds"),
-                     entry.at("track")};
-  });
-  paths_ = read_list(folder_ / "paths.json",
+Catalog::Catalog(fs::path folder, const AssetCounts& named) : folder_(std::move(folder)) {
+  sprites_ =
+      read_list(folder_ / "sprites.json", named.sprites,
+                [&](const std::string&, const json& entry) { return read_sprite(entry, folder_); });
+  sounds_ = read_list(folder_ / "sounds.json", named.sounds,
+                      [&](const std::string& name, const json& entry) {
+                        return SoundInfo{name, folder_ / entry.at("file").get<std::string>(),
+                                         entry.at("seconds"), entry.at("track")};
+                      });
+  paths_ = read_list(folder_ / "paths.json", named.paths,
                      [](const std::string&, const json& entry) { return read_path(entry); });
 }
 

@@ -44,7 +44,8 @@ struct SoundInfo {
 /// What the bake made, without the pixels and samples. It never changes, so games share it.
 class Catalog {
  public:
-  explicit Catalog(std::filesystem::path folder);
+  /// Refuses a list that is too short for the program's constants, as an older bake's may be.
+  Catalog(std::filesystem::path folder, const AssetCounts& named);
 
   const SpriteInfo& operator[](Sprite id) const { return sprites_[static_cast<std::size_t>(id)]; }
   const SoundInfo& operator[](Sound id) const { return sounds_[static_cast<std::size_t>(id)]; }

@@ -20,7 +20,7 @@ constexpr int floor_y = 2000;
 constexpr int pen_px = 320;
 
 const Catalog& catalog() {
-  static const Catalog baked(data_folder());
+  static const Catalog baked(data_folder(), named_assets);
   return baked;
 }
 

@@ -76,7 +76,7 @@ void tour_all_levels(Host& host, World& world) {
 }
 
 void measure(double launched) {
-  const Catalog catalog(data_folder());
+  const Catalog catalog(data_folder(), named_assets);
   Window window(catalog, {.title = "Vusk", .icon = sprite_window_icon});
   World world = start_game(catalog, {.display = window.display()});
   Host host(window, world, [&](DrawList& list) { foresee_pictures(world, list); });

@@ -150,6 +150,9 @@ TEST_F(Desktop, NamesWhatIsMissingOrBrokenInOneLine) {
     expect_failure(program, display, asset);
     fs::create_symlink(data / asset, file);
   }
+  fs::remove(folder / "share/vusk/paths.json");
+  std::ofstream(folder / "share/vusk/paths.json") << R"({"only": [[0, 0], [1, 1]]})";
+  expect_failure(program, display, "paths.json");
 }
 
 }  // namespace

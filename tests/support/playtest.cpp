@@ -8,7 +8,7 @@
 namespace vusk {
 
 const Catalog& catalog() {
-  static const Catalog baked(VUSK_DATA_DIR);
+  static const Catalog baked(VUSK_DATA_DIR, named_assets);
   return baked;
 }
 

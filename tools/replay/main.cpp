@@ -26,7 +26,7 @@ int run(int argc, char** argv) {
     return app.exit(error) == 0 ? 0 : bad_usage;
   }
 
-  const vusk::Catalog catalog(vusk::data_folder());
+  const vusk::Catalog catalog(vusk::data_folder(), vusk::named_assets);
   if (sprites) {
     std::cout << vusk::dump_sprites(catalog) << '\n';
     return 0;

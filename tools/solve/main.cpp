@@ -60,7 +60,7 @@ int run(int argc, char** argv) {
   app.add_option("--out", folder, "Where the proofs go")->capture_default_str();
   CLI11_PARSE(app, argc, argv);
 
-  const Catalog catalog(data_folder());
+  const Catalog catalog(data_folder(), named_assets);
   const std::vector<Level> levels = levels_named(rooms);
   std::filesystem::create_directories(folder / "from_checkpoint");
   const bool won = write_proofs(catalog, levels, folder);

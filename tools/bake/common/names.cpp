@@ -63,13 +63,17 @@ std::string rooms(const fs::path& assets) {
 }  // namespace
 
 void write_names(const fs::path& assets, const fs::path& header) {
+  const auto sprites = sprite_names(assets);
+  const auto sounds = sound_names(assets);
+  const auto paths = path_names(assets);
   write_if_changed(
       header,
       fmt::format("// Written by vusk-bake from the sources under assets/.\n#pragma once\n\n"
                   "#include \"runtime/asset_ids.hpp\"\n\nnamespace vusk {{\n\n{}\n{}\n{}\n"
+                  "inline constexpr AssetCounts named_assets{{{}, {}, {}}};\n\n"
                   "namespace rooms {{\n{}}}  // namespace rooms\n\n}}  // namespace vusk\n",
-                  numbered("Sprite", sprite_names(assets)), numbered("Sound", sound_names(assets)),
-                  numbered("Path", path_names(assets)), rooms(assets)));
+                  numbered("Sprite", sprites), numbered("Sound", sounds), numbered("Path", paths),
+                  sprites.size(), sounds.size(), paths.size(), rooms(assets)));
 }
 
 }  // namespace vusk::bake
