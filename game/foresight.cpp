@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "game/frontend/chapter_screen.hpp"
+#include "game/frontend/hero_screen.hpp"
 #include "game/level/heroes.hpp"
 #include "game/level/run_controller.hpp"
 #include "game/panels/result_panel.hpp"
@@ -11,11 +13,6 @@ namespace vusk {
 namespace {
 
 using Sprites = std::set<Sprite>;
-
-constexpr PerLanguage<Sprite> hero_cards{sprite_menu_character_eng, sprite_menu_character_por,
-                                         sprite_menu_character_esp, sprite_menu_character_tur};
-constexpr PerLanguage<Sprite> chapter_cards{sprite_menu_chapter_eng, sprite_menu_chapter_por,
-                                            sprite_menu_chapter_esp, sprite_menu_chapter_tur};
 
 void add_sheets(Sprites& sprites, const Catalog& catalog, const auto& wanted) {
   for (std::size_t i = 0; i < catalog.sprites().size(); ++i) {
@@ -51,10 +48,10 @@ void add_frames(DrawList& list, const Catalog& catalog, Sprite sprite, Point sca
 }
 
 /// A card that loaded as it swung into view would make the carousel stutter.
-void add_cards(DrawList& list, const World& world, const PerLanguage<Sprite>& cards) {
+void add_cards(DrawList& list, const World& world, const auto& carousels) {
   constexpr Point any_zoom{2, 2};
-  if (const auto sprite = pick(cards, world.global.language)) {
-    add_frames(list, world.catalog(), *sprite, any_zoom);
+  if (const auto carousel = pick(carousels, world.global.language)) {
+    add_frames(list, world.catalog(), (*carousel)->cards, any_zoom);
   }
 }
 
@@ -76,8 +73,8 @@ void foresee_pictures(const World& world, DrawList& list) {
     draw_result_panel(gui, world.global, {ResultPanel::Form::pause});
   }
   for (const Sprite sprite : sprites) add_frames(list, world.catalog(), sprite);
-  if (world.room() == rooms::character_choose) add_cards(list, world, hero_cards);
-  if (world.room() == rooms::chapter_choose) add_cards(list, world, chapter_cards);
+  if (world.room() == rooms::character_choose) add_cards(list, world, hero_carousels);
+  if (world.room() == rooms::chapter_choose) add_cards(list, world, chapter_carousels);
 }
 
 }  // namespace vusk

@@ -24,9 +24,7 @@ void ChapterCarousel::key_press(World& world, Key key) {
 }
 
 void ChapterScreenCreator::create(World& world) {
-  constexpr std::array carousels{&menu_chapter_eng, &menu_chapter_por, &menu_chapter_esp,
-                                 &menu_chapter_tur};
-  if (const auto carousel = pick(carousels, world.global.language)) {
+  if (const auto carousel = pick(chapter_carousels, world.global.language)) {
     world.create(**carousel, world.global.display_centre());
   }
 }

@@ -17,6 +17,8 @@ inline constexpr CarouselKind<ChapterCarousel> menu_chapter_eng{sprite_menu_chap
 inline constexpr CarouselKind<ChapterCarousel> menu_chapter_por{sprite_menu_chapter_por};
 inline constexpr CarouselKind<ChapterCarousel> menu_chapter_esp{sprite_menu_chapter_esp};
 inline constexpr CarouselKind<ChapterCarousel> menu_chapter_tur{sprite_menu_chapter_tur};
+inline constexpr std::array chapter_carousels{&menu_chapter_eng, &menu_chapter_por,
+                                              &menu_chapter_esp, &menu_chapter_tur};
 
 /// Brings in the carousel of the player's language.
 struct ChapterScreenCreator : Object {

@@ -7,8 +7,6 @@
 namespace vusk {
 namespace {
 
-constexpr PerLanguage<const CarouselKind<HeroCarousel>*> carousels{
-    &menu_character_eng, &menu_character_por, &menu_character_esp, &menu_character_tur};
 constexpr PerLanguage<const HintKind*> hints{
     &controller_game_tutorial_eng, &controller_game_tutorial_por, &controller_game_tutorial_esp,
     &controller_game_tutorial_tur};
@@ -69,7 +67,7 @@ void Hint::step(World& world) {
 void HeroScreenCreator::create(World& world) {
   const auto hint = pick(hints, world.global.language);
   if (hint && is_set(world, saved::selecttutorial)) world.create(**hint, {0, 0});
-  if (const auto carousel = pick(carousels, world.global.language)) {
+  if (const auto carousel = pick(hero_carousels, world.global.language)) {
     world.create(**carousel, world.global.display_centre());
   }
 }

@@ -28,6 +28,8 @@ inline constexpr CarouselKind<HeroCarousel> menu_character_eng{sprite_menu_chara
 inline constexpr CarouselKind<HeroCarousel> menu_character_por{sprite_menu_character_por};
 inline constexpr CarouselKind<HeroCarousel> menu_character_esp{sprite_menu_character_esp};
 inline constexpr CarouselKind<HeroCarousel> menu_character_tur{sprite_menu_character_tur};
+inline constexpr std::array hero_carousels{&menu_character_eng, &menu_character_por,
+                                           &menu_character_esp, &menu_character_tur};
 
 struct HintKind {
   using Type = class Hint;
