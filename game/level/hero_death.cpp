@@ -37,7 +37,7 @@ void Soul::step(World& world) {
   if (world.paused()) return;
   y -= soul_px_per_step;
   if (at_least(y, 0)) return;
-  stop_level_track(world);
+  stop_level_music(world);
   if (less(world.global.lives_left, 1)) {
     world.go_to(rooms::level_fail);
   } else {

@@ -24,8 +24,9 @@ void start_level(World& world, Level level) {
   if (world.music_on()) world.audio.loop(level.track());
 }
 
-void stop_level_track(World& world) {
+void stop_level_music(World& world) {
   if (const auto level = current_level(world.global)) world.audio.stop(level->track());
+  world.audio.stop(sound_damage);
 }
 
 bool is_bonus_room(const World& world) {

@@ -12,7 +12,8 @@ void check_level_map(const RoomMap& map);
 /// A level room's own code.
 void start_level(World& world, Level level);
 
-void stop_level_track(World& world);
+/// Its track, and the hurt loop that may be playing in its place.
+void stop_level_music(World& world);
 
 /// Known from the first Create on, when `global.curlevel` is still that of the room before.
 bool is_bonus_room(const World& world);

@@ -79,8 +79,7 @@ void LevelEnd::step(World& world) {
 void LevelEnd::close_level(World& world) {
   level_ends_ = true;
   take_away_controls(world);
-  stop_level_track(world);
-  world.audio.stop(sound_damage);  // The run controller no longer can.
+  stop_level_music(world);
   world.play_effect(ends_game(world) ? sound_congratulations : sound_level_ends);
   store_progress(world, world.global.curlevel + 1);
   store(world, saved::carry_over);

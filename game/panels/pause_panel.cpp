@@ -19,10 +19,7 @@ void PausePanel::step(World& world) {
   const bool restarts = buttons_.restart.acts(world.input);
   const bool resumes = world.input.pressed(keys::resume);
 
-  if (goes_home || changes_hero || restarts) {
-    stop_level_track(world);
-    world.audio.stop(sound_damage);  // A resume in this very step has set it going again.
-  }
+  if (goes_home || changes_hero || restarts) stop_level_music(world);
   if (goes_home) world.go_to(rooms::start);
   if (changes_hero) world.go_to(rooms::character_choose);
   if (restarts) go_to_level_start(world);
