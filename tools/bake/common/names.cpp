@@ -9,6 +9,7 @@
 
 #include "tools/bake/common/files.hpp"
 #include "tools/bake/picture/sprite_source.hpp"
+#include "tools/bake/sound/bake_sounds.hpp"
 
 namespace vusk::bake {
 namespace {
@@ -17,12 +18,7 @@ namespace fs = std::filesystem;
 
 std::set<std::string> sound_names(const fs::path& assets) {
   std::set<std::string> names;
-  for (const char* folder : {"music", "sounds"}) {
-    for (const auto& entry : fs::directory_iterator(assets / folder)) {
-      const std::string name = entry.path().stem().string();
-      if (name.starts_with("sound_")) names.insert(name);
-    }
-  }
+  for (const fs::path& source : sound_sources(assets)) names.insert(source.stem().string());
   return names;
 }
 

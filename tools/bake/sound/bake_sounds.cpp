@@ -30,23 +30,6 @@ struct Places {
 
 bool is_score(const fs::path& source) { return source.extension() == ".abc"; }
 
-std::vector<fs::path> find_sources(const fs::path& assets) {
-  std::vector<fs::path> sources;
-  std::set<std::string> names;
-  for (const fs::path& folder : {assets / "music", assets / "sounds"}) {
-    if (!fs::is_directory(folder)) continue;
-    for (const fs::path& file : std::set<fs::path>(fs::directory_iterator(folder), {})) {
-      const std::string name = file.stem();
-      if (!name.starts_with("sound_")) continue;
-      if (!names.insert(name).second) {
-        throw std::runtime_error(fmt::format("{}: a second source of {}", file.string(), name));
-      }
-      sources.push_back(file);
-    }
-  }
-  return sources;
-}
-
 /// Covers everything that the baked sound depends on.
 std::string fingerprint_of(const fs::path& source, const Places& places) {
   std::string inputs = std::to_string(baker_version) + read_file(source);
@@ -99,6 +82,23 @@ void remove_leftovers(const json& index, const fs::path& output) {
 
 }  // namespace
 
+std::vector<fs::path> sound_sources(const fs::path& assets) {
+  std::vector<fs::path> sources;
+  std::set<std::string> names;
+  for (const fs::path& folder : {assets / "music", assets / "sounds"}) {
+    if (!fs::is_directory(folder)) continue;
+    for (const fs::path& file : std::set<fs::path>(fs::directory_iterator(folder), {})) {
+      const std::string name = file.stem();
+      if (!name.starts_with("sound_")) continue;
+      if (!names.insert(name).second) {
+        throw std::runtime_error(fmt::format("{}: a second source of {}", file.string(), name));
+      }
+      sources.push_back(file);
+    }
+  }
+  return sources;
+}
+
 fs::path installed_sound_font() { return VUSK_SOUND_FONT; }
 
 void bake_sounds(const fs::path& assets, const fs::path& output, const fs::path& sound_font) {
@@ -108,7 +108,7 @@ void bake_sounds(const fs::path& assets, const fs::path& output, const fs::path&
                       .sound_font = fs::absolute(sound_font)};
   fs::create_directories(output / "sounds");
 
-  const std::vector<fs::path> sources = find_sources(assets);
+  const std::vector<fs::path> sources = sound_sources(assets);
   std::vector<json> entries(sources.size());
   parallel_for(sources.size(), [&](std::size_t sound) {
     try {

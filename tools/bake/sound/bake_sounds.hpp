@@ -1,8 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 namespace vusk::bake {
+
+/// The scores and recipes under `assets`: one for each sound, which is named after its file.
+std::vector<std::filesystem::path> sound_sources(const std::filesystem::path& assets);
 
 /// Where the build found the General MIDI sound font (the CMake setting `VUSK_SOUND_FONT`).
 std::filesystem::path installed_sound_font();
