@@ -12,16 +12,11 @@ class Motion {
  public:
   double speed = 0;  ///< Pixels per step; a negative speed moves backward.
 
-  double direction() const { return direction_; }
-  void set_direction(double degrees) {
-    direction_ = normalised(degrees);
-    heading_ = heading(direction_);
-  }
+  void set_direction(double degrees) { heading_ = heading(normalised(degrees)); }
 
   Point velocity() const { return heading_ * speed; }
 
  private:
-  double direction_ = 0;
   Point heading_{1, 0};
 };
 
