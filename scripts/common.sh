@@ -17,11 +17,27 @@ install_packages() {
   done
   ((${#missing[@]})) || return 0
   echo "Installing ${missing[*]}"
-  local as_root=()
-  ((EUID == 0)) || as_root=(sudo)
-  "${as_root[@]}" apt-get update
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install --yes --no-install-recommends "${missing[@]}"
+  if ! as_root "apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install --yes \
+      --no-install-recommends ${missing[*]}"; then
+    printf 'Vusk needs packages that could not be installed. As root, run:\n    %s\n' \
+      "apt-get install --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
+}
+
+# Runs a shell command as root: directly, through sudo, or through su, which asks for root's
+# password. Without a terminal to ask on, su cannot be used.
+as_root() {
+  if ((EUID == 0)); then
+    bash -c "$1"
+  elif command -v sudo >/dev/null; then
+    sudo bash -c "$1"
+  elif command -v su >/dev/null && [[ -t 0 ]]; then
+    echo "There is no sudo here: su asks for root's password."
+    su root -c "$1"
+  else
+    return 1
+  fi
 }
 
 # Configures a build folder with the given settings, keeping the generator of one that exists.
