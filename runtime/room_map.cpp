@@ -15,6 +15,9 @@ namespace vusk {
 namespace {
 
 constexpr double largest_room_px = 262144;
+/// Far more than an editor's user would make; any deeper is damage, which must not exhaust the
+/// stack.
+constexpr int deepest_groups = 64;
 constexpr Rgb plain_sky{169, 224, 238};
 
 double number(pugi::xml_node node, const char* name, std::optional<double> fallback = {}) {
@@ -61,16 +64,19 @@ class MapReader {
       shift_.y = display.height - map_.size.height;
       map_.size = display;
     }
-    read_layers(root);
+    read_layers(root, 0);
     map_.wall_index = WallIndex(map_.walls, map_.size);
     skin_ground();
   }
 
  private:
-  void read_layers(pugi::xml_node parent) {
+  void read_layers(pugi::xml_node parent, int depth) {
+    if (depth > deepest_groups) {
+      throw std::runtime_error(fmt::format("its groups are nested over {} deep", deepest_groups));
+    }
     for (const pugi::xml_node layer : parent.children()) {
       const std::string_view tag = layer.name();
-      if (tag == "group") read_layers(layer);
+      if (tag == "group") read_layers(layer, depth + 1);
       if (tag == "imagelayer") read_background(layer);
       if (tag != "objectgroup") continue;
       for (const pugi::xml_node object : layer.children("object")) read_object(object);

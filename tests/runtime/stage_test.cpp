@@ -119,6 +119,12 @@ TEST(Ground, WallsThatTouchAreCappedAsOneMass) {
   EXPECT_THAT(corners, ElementsAre(Point{800, 1000}, Point{1200, 1000}));
 }
 
+std::string repeated(std::string_view text, int times) {
+  std::string all;
+  for (int time = 0; time < times; ++time) all += text;
+  return all;
+}
+
 TEST(Map, IsRefusedWithItsFileAndTheCause) {
   for (const auto& [map, cause] : std::vector<std::pair<std::string, std::string>>{
            {"<map><objectgroup></map>", "mismatch"},
@@ -127,7 +133,10 @@ TEST(Map, IsRefusedWithItsFileAndTheCause) {
            {map_with(R"(<object type="witness" x="abc" y="1"/>)"), R"(x="abc")"},
            {map_with(R"(<object type="witness" x="1" y="nan"/>)"), R"(y="nan")"},
            {map_with(R"(<object type="wall" x="1" y="1" width="-5" height="5"/>)"), "no area"},
-           {map_with(R"(<object type="scenery" name="teapot" x="1" y="1"/>)"), "teapot"}}) {
+           {map_with(R"(<object type="scenery" name="teapot" x="1" y="1"/>)"), "teapot"},
+           {fmt::format(R"(<map width="1" height="1" tilewidth="1" tileheight="1">{}{}</map>)",
+                        repeated("<group>", 50000), repeated("</group>", 50000)),
+            "nested"}}) {
     const std::string& text = map;
     EXPECT_THAT([&] { theatre_with(text); },
                 testing::ThrowsMessage<AssetError>(
