@@ -1,11 +1,14 @@
 #include "runtime/desktop/atomic_file.hpp"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <fmt/core.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
-#include <cstdio>
 #include <system_error>
+#include <utility>
 
 #include "runtime/owned.hpp"
 
@@ -14,25 +17,74 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int most_links = 40;          // As many as the system follows before it gives up.
+constexpr mode_t new_file_mode = 0666;  // Less the user's umask, as for any new file.
+
 void require(bool success) {
   if (!success) throw std::system_error(errno, std::generic_category());
 }
 
-void write_to_disk(const fs::path& file, std::string_view content) {
-  const Owned<std::FILE, std::fclose> out(std::fopen(file.c_str(), "wbe"));
-  require(out != nullptr);
-  require(std::fwrite(content.data(), 1, content.size(), out.get()) == content.size());
-  require(std::fflush(out.get()) == 0 && fsync(fileno(out.get())) == 0);
+/// The file that a chain of links ends at. Writing there keeps the links, and whoever put them.
+fs::path link_target(fs::path file) {
+  std::error_code error;
+  for (int link = 0; link < most_links && fs::is_symlink(file, error); ++link) {
+    file = file.parent_path() / fs::read_symlink(file);
+  }
+  return file;
 }
+
+/// A new file beside the target that no one else writes, even another copy of the game. It is
+/// removed unless it takes the target's place.
+class Draft {
+ public:
+  explicit Draft(const fs::path& target) {
+    static std::atomic<unsigned> drafts = 0;  // Across the threads of this process.
+    do {
+      path_ = fs::path(target).concat(fmt::format(".{}-{}.new", getpid(), drafts++));
+      descriptor_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, new_file_mode);
+    } while (descriptor_ < 0 && errno == EEXIST);
+    if (descriptor_ < 0) path_.clear();
+    require(descriptor_ >= 0);
+  }
+  Draft(const Draft&) = delete;
+  Draft& operator=(const Draft&) = delete;
+  Draft(Draft&&) = delete;
+  Draft& operator=(Draft&&) = delete;
+  ~Draft() {
+    if (descriptor_ >= 0) close(descriptor_);
+    if (!path_.empty()) unlink(path_.c_str());
+  }
+
+  /// Returns once the content is on the disk.
+  void write(std::string_view content) const {
+    while (!content.empty()) {
+      const ssize_t written = ::write(descriptor_, content.data(), content.size());
+      require(written > 0 || (written < 0 && errno == EINTR));
+      content.remove_prefix(written > 0 ? static_cast<std::size_t>(written) : 0);
+    }
+    require(fsync(descriptor_) == 0);
+  }
+
+  void replace(const fs::path& target) {
+    require(close(std::exchange(descriptor_, -1)) == 0);
+    fs::rename(path_, target);
+    path_.clear();
+  }
+
+ private:
+  fs::path path_;
+  int descriptor_ = -1;
+};
 
 }  // namespace
 
 void replace_file(const fs::path& file, std::string_view content) {
-  const fs::path folder = fs::absolute(file).parent_path();
-  const fs::path draft = file.string() + ".new";
+  const fs::path target = fs::absolute(link_target(file));
+  const fs::path folder = target.parent_path();
   fs::create_directories(folder);
-  write_to_disk(draft, content);
-  fs::rename(draft, file);
+  Draft draft(target);
+  draft.write(content);
+  draft.replace(target);
   // The new name is on the disk only once its folder is.
   if (const Owned<DIR, closedir> entries{opendir(folder.c_str())}) fsync(dirfd(entries.get()));
 }

@@ -10,11 +10,23 @@ namespace {
 
 using nlohmann::json;
 
+/// A reminder is a flat record: anything nested deeper is damage, and is not even built.
+constexpr int deepest_nesting = 8;
+
+/// A damaged file counts as an empty list.
 json read_list(const std::filesystem::path& file) {
   std::error_code ignored;
   if (!std::filesystem::is_regular_file(file, ignored)) return json::array();
-  const json list = json::parse(std::ifstream(file), nullptr, false);
-  return list.is_array() ? list : json::array();
+  bool too_deep = false;
+  json list = json::parse(
+      std::ifstream(file),
+      [&](int depth, json::parse_event_t /*event*/, const json& /*parsed*/) {
+        too_deep = too_deep || depth > deepest_nesting;
+        return !too_deep;
+      },
+      false);
+  if (too_deep || !list.is_array()) return json::array();
+  return list;
 }
 
 void write_list(const std::filesystem::path& file, const json& list) {

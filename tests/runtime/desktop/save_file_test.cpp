@@ -56,26 +56,70 @@ TEST(SaveFile, AWriteThatChangesNothingTouchesNoDisk) {
   EXPECT_EQ(SaveFile(file.path).load().at("music"), 0);
 }
 
+/// Many keys of one number, so that a torn file shows.
+SavedValues generation(double number) {
+  SavedValues values;
+  for (int key = 0; key < 500; ++key) values["key" + std::to_string(key)] = number;
+  return values;
+}
+
+/// Processes that store generations in the save until they are killed.
+class Writers {
+ public:
+  Writers(const fs::path& file, int count) {
+    for (int writer = 0; writer < count; ++writer) {
+      const pid_t id = fork();
+      if (id == 0) {
+        for (int number = 1;; ++number) SaveFile(file).store(generation(writer * 1e6 + number));
+      }
+      if (id > 0) ids_.push_back(id);
+    }
+  }
+  Writers(const Writers&) = delete;
+  Writers& operator=(const Writers&) = delete;
+  ~Writers() {
+    for (const pid_t id : ids_) kill(id, SIGKILL);
+    for (const pid_t id : ids_) waitpid(id, nullptr, 0);
+  }
+
+ private:
+  std::vector<pid_t> ids_;
+};
+
 TEST(SaveFile, IsWholeWheneverTheProcessIsKilled) {
   const ScratchFile file("save.ini");
-  const auto generation = [](double number) {
-    SavedValues values;
-    for (int key = 0; key < 500; ++key) values["key" + std::to_string(key)] = number;
-    return values;
-  };
   SaveFile(file.path).store(generation(0));
   for (int round = 0; round < 100; ++round) {
-    const pid_t writer = fork();
-    ASSERT_GE(writer, 0);
-    if (writer == 0) {
-      for (int number = 1;; ++number) SaveFile(file.path).store(generation(number));
-    }
+    std::optional<Writers> writer(std::in_place, file.path, 1);
     std::this_thread::sleep_for(std::chrono::microseconds(2000 + 173 * round));
-    kill(writer, SIGKILL);
-    waitpid(writer, nullptr, 0);
+    writer.reset();
     SavedValues values = SaveFile(file.path).load();
     ASSERT_EQ(values, generation(values["key0"]));
   }
+}
+
+TEST(SaveFile, IsWholeWhileSeveralCopiesOfTheGameWriteIt) {
+  const ScratchFile file("save.ini");
+  SaveFile(file.path).store(generation(0));
+  const Writers copies(file.path, 4);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (std::chrono::steady_clock::now() < end) {
+    SavedValues values = SaveFile(file.path).load();
+    ASSERT_EQ(values, generation(values["key0"]));
+  }
+}
+
+TEST(SaveFile, WritesThroughALinkToItsTarget) {
+  const ScratchFile target("kept.ini", "[variables]\nlevel=1\n");
+  const fs::path link = target.path.parent_path() / "linked/save.ini";
+  fs::create_directories(link.parent_path());
+  fs::create_symlink("../kept.ini", link);
+  SaveFile save(link);
+  save.load();
+  save.store({{"level", 2}});
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(SaveFile(target.path).load(), (SavedValues{{"level", 2}}));
+  EXPECT_EQ(std::distance(fs::directory_iterator(target.path.parent_path()), {}), 2) << "a draft";
 }
 
 /// Runs in a process of its own. Changes the save twice under an obstacle and once without it, and
@@ -135,13 +179,17 @@ TEST(SaveFileDeathTest, OnAFullDiskItComplainsOnceAndTriesAgain) {
 }
 
 TEST(NotificationFile, OutlivesTheGameAndShrugsOffDamage) {
-  const ScratchFile file("notifications.json", "[{broken");
-  EXPECT_EQ(NotificationFile(file.path).first_pending(), -1);
-  NotificationFile(file.path).schedule({.title = "first"});
-  NotificationFile next_start(file.path);
-  next_start.schedule({.title = "¡second!"});
-  next_start.cancel(next_start.first_pending());
-  EXPECT_THAT(read_text(file.path), testing::AllOf(HasSubstr("¡second!"), Not(HasSubstr("first"))));
+  const std::string too_deep = std::string(100000, '[') + std::string(100000, ']');
+  for (const std::string& damage : {"[{broken"s, too_deep}) {
+    const ScratchFile file("notifications.json", damage);
+    EXPECT_EQ(NotificationFile(file.path).first_pending(), -1);
+    NotificationFile(file.path).schedule({.title = "first"});
+    NotificationFile next_start(file.path);
+    next_start.schedule({.title = "¡second!"});
+    next_start.cancel(next_start.first_pending());
+    EXPECT_THAT(read_text(file.path),
+                testing::AllOf(HasSubstr("¡second!"), Not(HasSubstr("first"))));
+  }
 }
 
 }  // namespace
