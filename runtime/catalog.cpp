@@ -84,7 +84,10 @@ fs::path Catalog::map_file(std::string_view room) const {
 }
 
 fs::path data_folder() {
-  return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "vusk";
+  const fs::path share = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share";
+  std::error_code error;
+  if (fs::is_directory(share / "games" / "vusk", error)) return share / "games" / "vusk";
+  return share / "vusk";
 }
 
 }  // namespace vusk

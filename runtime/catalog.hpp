@@ -67,7 +67,8 @@ class Catalog {
   std::vector<PathShape> paths_;
 };
 
-/// The baked assets of the running program: `../share/vusk` from where the program lies.
+/// The baked assets of the running program, from where it lies: `../share/games/vusk` once it is
+/// installed, apart from the save in `share/vusk`, or else `../share/vusk` in the build folder.
 std::filesystem::path data_folder();
 
 }  // namespace vusk

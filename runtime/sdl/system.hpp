@@ -1,7 +1,6 @@
 // What SDL knows of the user.
 #pragma once
 
-#include <filesystem>
 #include <string>
 
 #include "runtime/services.hpp"
@@ -10,9 +9,6 @@ namespace vusk {
 
 /// Such as "pt".
 std::string preferred_language();
-
-/// The user's folder for an application's data. It may not exist, if it could not be made.
-std::filesystem::path user_folder(const char* application);
 
 struct SystemBrowser : Browser {
   void open(std::string_view address) override;

@@ -1,5 +1,7 @@
 #include "runtime/sdl/window.hpp"
 
+#include "runtime/sdl/quiet_errors.hpp"
+
 namespace vusk {
 namespace {
 
@@ -46,7 +48,11 @@ Window::Window(const Catalog& catalog, const WindowOptions& options) {
   SDL_GetRendererInfo(presenter_.get(), &info);
   accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
   if (accelerated_) SDL_RenderSetVSync(presenter_.get(), 1);
-  SDL_SetWindowIcon(window_.get(), load_png(catalog[options.icon].pages.at(0)).get());
+  const OwnedSurface icon = [&] {
+    const QuietErrors quiet;  // A broken file is named once, by the AssetError.
+    return load_png(catalog[options.icon].pages.at(0));
+  }();
+  SDL_SetWindowIcon(window_.get(), icon.get());
 }
 
 void Window::show(const std::function<void(const Surface&, double scale)>& paint) {

@@ -100,6 +100,9 @@ struct Desktop : testing::Test {
 
 TEST_F(Desktop, IsPlayedWithRealKeysAndClicks) {
   const fs::path save = folder / "vusk/game_variables.ini";
+  // A damaged list of reminders is replaced, however deep it goes.
+  fs::create_directories(save.parent_path());
+  std::ofstream(folder / "vusk/notifications.json") << std::string(100000, '[');
   Process game(game_command(VUSK_PROGRAM, display));
   ASSERT_TRUE(eventually([&] { return fs::exists(save); })) << "the splash never led to the title";
   xdotool("search --name Vusk windowfocus --sync mousemove 1190 640 click 1");
@@ -118,6 +121,19 @@ TEST_F(Desktop, IsPlayedWithRealKeysAndClicks) {
   EXPECT_EQ(read_text(errors.path), "");
 }
 
+TEST_F(Desktop, SavesInTheHomeIfTheDataFolderIsEmptyOrRelative) {
+  const fs::path home = folder / "home";
+  fs::create_directories(home);
+  for (const std::string data : {"", "vusk-relative"}) {
+    const fs::path save = home / ".local/share/vusk/game_variables.ini";
+    const Process game(game_command(VUSK_PROGRAM, fmt::format("{} XDG_DATA_HOME='{}' HOME='{}'",
+                                                              display, data, home.string())));
+    EXPECT_TRUE(eventually([&] { return fs::exists(save); })) << data;
+    EXPECT_FALSE(fs::exists("/vusk") || fs::exists("/vusk-relative")) << data;
+    fs::remove(save);
+  }
+}
+
 TEST_F(Desktop, NamesWhatIsMissingOrBrokenInOneLine) {
   const auto expect_failure = [&](const fs::path& program, const std::string& screen,
                                   const char* cause) {
@@ -127,21 +143,21 @@ TEST_F(Desktop, NamesWhatIsMissingOrBrokenInOneLine) {
   };
   expect_failure(VUSK_PROGRAM, "", "no display");
 
-  // An installation of links to the real assets, of which each in turn is cut short and
-  // then goes missing.
+  // An installation of links to the real assets, where Debian puts a game's data, of which each
+  // in turn is cut short and then goes missing.
   const fs::path program = folder / "bin/vusk";
   fs::create_directories(folder / "bin");
   fs::copy_file(VUSK_PROGRAM, program);
   const fs::path data = catalog().font_file().parent_path();
   for (const auto& entry : fs::recursive_directory_iterator(data)) {
-    const fs::path link = folder / "share/vusk" / entry.path().lexically_relative(data);
+    const fs::path link = folder / "share/games/vusk" / entry.path().lexically_relative(data);
     fs::create_directories(link.parent_path());
     if (entry.is_regular_file()) fs::create_symlink(entry, link);
   }
   for (const char* asset :
-       {"sounds/sound_home.ogg", "sounds/sound_click.wav", "pictures/sprite_logo_generic.0.png",
-        "rooms/generic.tmx", "sprites.json"}) {
-    const fs::path file = folder / "share/vusk" / asset;
+       {"sounds/sound_home.ogg", "sounds/sound_click.wav", "pictures/sprite_window_icon.0.png",
+        "pictures/sprite_logo_generic.0.png", "rooms/generic.tmx", "sprites.json"}) {
+    const fs::path file = folder / "share/games/vusk" / asset;
     ASSERT_TRUE(fs::remove(file));
     fs::copy_file(data / asset, file);
     fs::resize_file(file, fs::file_size(file) / 2);
@@ -150,8 +166,8 @@ TEST_F(Desktop, NamesWhatIsMissingOrBrokenInOneLine) {
     expect_failure(program, display, asset);
     fs::create_symlink(data / asset, file);
   }
-  fs::remove(folder / "share/vusk/paths.json");
-  std::ofstream(folder / "share/vusk/paths.json") << R"({"only": [[0, 0], [1, 1]]})";
+  fs::remove(folder / "share/games/vusk/paths.json");
+  std::ofstream(folder / "share/games/vusk/paths.json") << R"({"only": [[0, 0], [1, 1]]})";
   expect_failure(program, display, "paths.json");
 }
 
