@@ -5,8 +5,11 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "runtime/geometry.hpp"
 
@@ -30,11 +33,38 @@ struct Service {
 
 using SavedValues = std::map<std::string, double, std::less<>>;
 
+/// The values as they were loaded. A save may hold a great many keys that the game does not know,
+/// so they are looked up where they lie rather than copied.
+struct SavedLookup {
+  SavedLookup() = default;
+  SavedLookup(const SavedLookup&) = delete;
+  SavedLookup& operator=(const SavedLookup&) = delete;
+  virtual ~SavedLookup() = default;
+
+  virtual std::optional<double> find(std::string_view key) const = 0;
+  /// A copy of every value, to be looked at.
+  virtual SavedValues all() const = 0;
+};
+
+/// Values held by themselves.
+struct SavedMap : SavedLookup {
+  explicit SavedMap(SavedValues held = {}) : values(std::move(held)) {}
+
+  std::optional<double> find(std::string_view key) const override {
+    const auto found = values.find(key);
+    if (found == values.end()) return std::nullopt;
+    return found->second;
+  }
+  SavedValues all() const override { return values; }
+
+  SavedValues values;
+};
+
 /// Where the saved values outlive the game.
 struct SaveMedium : Service {
-  virtual SavedValues load() { return {}; }
-  /// Called with all values, at the end of each step that changed one.
-  virtual void store(const SavedValues& /*values*/) {}
+  virtual std::shared_ptr<const SavedLookup> load() { return std::make_shared<SavedMap>(); }
+  /// Called with every value written since the load, at the end of each step that changed one.
+  virtual void store(const SavedValues& /*written*/) {}
 };
 
 using Date = std::chrono::sys_seconds;

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
+#include <memory>
 #include <system_error>
 #include <utility>
 
+#include "runtime/desktop/ini_text.hpp"
 #include "runtime/services.hpp"
 
 namespace vusk {
@@ -18,12 +19,12 @@ class SaveFile : public SaveMedium {
  public:
   explicit SaveFile(std::filesystem::path file) : file_(std::move(file)) {}
 
-  SavedValues load() override;
-  void store(const SavedValues& values) override;
+  std::shared_ptr<const SavedLookup> load() override;
+  void store(const SavedValues& written) override;
 
  private:
   std::filesystem::path file_;
-  std::string readable_;  ///< The lines of the file that could be read.
+  std::shared_ptr<const IniText> loaded_ = std::make_shared<IniText>("");
   std::error_code read_error_;
   bool has_complained_ = false;
 };

@@ -16,7 +16,7 @@ struct Phone : Notifications, Calendar, Analytics, Browser, SaveMedium {
   void start(const AnalyticsKeys& /*keys*/) override { calls.emplace_back("start"); }
   void log_start_up() override { calls.emplace_back("log"); }
   void open(std::string_view address) override { calls.emplace_back(address); }
-  SavedValues load() override { return saved; }
+  std::shared_ptr<const SavedLookup> load() override { return std::make_shared<SavedMap>(saved); }
 
   World boot(const Device& device) {
     return start_game(catalog(), device, {this, this, this, this, this});

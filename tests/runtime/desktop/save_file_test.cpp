@@ -17,15 +17,27 @@ namespace fs = std::filesystem;
 using namespace std::string_literals;
 using testing::HasSubstr;
 
+SavedValues loaded(const fs::path& file) { return SaveFile(file).load()->all(); }
+
 TEST(SaveFile, ReadsBackEveryRealExactlyAndKeepsWhatItDoesNotKnow) {
   const ScratchFile file("save.ini", "[other]\nmusic=7\n[variables]\nname=Pip\nsound=nan\n");
   const SavedValues values{{"third", 1.0 / 3}, {"huge", -1.7e308}, {"tiny", 3e-300}, {"level", 36}};
   SaveFile save(file.path);
-  EXPECT_EQ(save.load(), SavedValues{});
+  EXPECT_EQ(save.load()->all(), SavedValues{});
   save.store(values);
-  EXPECT_EQ(SaveFile(file.path).load(), values);
+  EXPECT_EQ(loaded(file.path), values);
   EXPECT_THAT(read_text(file.path), testing::AllOf(HasSubstr("[other]\nmusic=7"),
                                                    HasSubstr("name=Pip"), HasSubstr("level=36\n")));
+}
+
+TEST(SaveFile, ChangesAKeyWhereItLastStandsAndNothingElse) {
+  const ScratchFile file(
+      "save.ini", "[variables]\nlevel = 3\nlevel=4\n[other]\nlevel=9\n[variables]\nmusic=1\n");
+  SaveFile save(file.path);
+  EXPECT_EQ(save.load()->find("level"), 4);
+  save.store({{"level", 5}, {"sound", 0}});
+  EXPECT_EQ(loaded(file.path), (SavedValues{{"level", 5}, {"music", 1}, {"sound", 0}}));
+  EXPECT_THAT(read_text(file.path), HasSubstr("[other]\nlevel=9\n"));
 }
 
 TEST(SaveFile, UnreadableLinesNeverCostTheReadableOnes) {
@@ -37,7 +49,7 @@ TEST(SaveFile, UnreadableLinesNeverCostTheReadableOnes) {
     const ScratchFile file(
         "save.ini",
         fmt::format("\xEF\xBB\xBF[variables]\r\nmusic = 0\r\n{0}\nlevel=37\n{0}", damage));
-    SavedValues values = SaveFile(file.path).load();
+    SavedValues values = loaded(file.path);
     EXPECT_EQ(values["level"], 37) << damage.substr(0, 20);
     EXPECT_EQ(values.count("music"), 1) << damage.substr(0, 20);
     for (const char* key : {"x", "y", "z", "long"}) {
@@ -53,7 +65,7 @@ TEST(SaveFile, AWriteThatChangesNothingTouchesNoDisk) {
   game.step(10);
   EXPECT_FALSE(fs::exists(file.path));
   game.run("press 77\nstep 1");
-  EXPECT_EQ(SaveFile(file.path).load().at("music"), 0);
+  EXPECT_EQ(loaded(file.path).at("music"), 0);
 }
 
 /// Many keys of one number, so that a torn file shows.
@@ -93,7 +105,7 @@ TEST(SaveFile, IsWholeWheneverTheProcessIsKilled) {
     std::optional<Writers> writer(std::in_place, file.path, 1);
     std::this_thread::sleep_for(std::chrono::microseconds(2000 + 173 * round));
     writer.reset();
-    SavedValues values = SaveFile(file.path).load();
+    SavedValues values = loaded(file.path);
     ASSERT_EQ(values, generation(values["key0"]));
   }
 }
@@ -104,7 +116,7 @@ TEST(SaveFile, IsWholeWhileSeveralCopiesOfTheGameWriteIt) {
   const Writers copies(file.path, 4);
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
   while (std::chrono::steady_clock::now() < end) {
-    SavedValues values = SaveFile(file.path).load();
+    SavedValues values = loaded(file.path);
     ASSERT_EQ(values, generation(values["key0"]));
   }
 }
@@ -118,7 +130,7 @@ TEST(SaveFile, WritesThroughALinkToItsTarget) {
   save.load();
   save.store({{"level", 2}});
   EXPECT_TRUE(fs::is_symlink(link));
-  EXPECT_EQ(SaveFile(target.path).load(), (SavedValues{{"level", 2}}));
+  EXPECT_EQ(loaded(target.path), (SavedValues{{"level", 2}}));
   EXPECT_EQ(std::distance(fs::directory_iterator(target.path.parent_path()), {}), 2) << "a draft";
 }
 
@@ -130,10 +142,10 @@ void save_despite(const fs::path& file, const std::function<void(bool)>& obstruc
   obstruct(true);
   save.store({{"level", 2}});
   save.store({{"level", 3}});
-  const bool old_is_whole = SaveFile(file).load() == SavedValues{{"level", 1}};
+  const bool old_is_whole = loaded(file) == SavedValues{{"level", 1}};
   obstruct(false);
   save.store({{"level", 4}});
-  _exit(old_is_whole && SaveFile(file).load() == SavedValues{{"level", 4}} ? 0 : 1);
+  _exit(old_is_whole && loaded(file) == SavedValues{{"level", 4}} ? 0 : 1);
 }
 
 constexpr uid_t nobody = 65534;  // No permission stops root.
@@ -164,7 +176,7 @@ TEST(SaveFileDeathTest, OneThatCouldNotBeOpenedIsNotReplaced) {
   const ScratchFile file("save.ini", "[variables]\nlevel=37\n");
   EXPECT_EXIT(save_unread(file.path), testing::ExitedWithCode(0), one_complaint);
   fs::permissions(file.path, fs::perms::owner_read);
-  EXPECT_EQ(SaveFile(file.path).load().at("level"), 37);
+  EXPECT_EQ(loaded(file.path).at("level"), 37);
 }
 
 TEST(SaveFileDeathTest, OnAFullDiskItComplainsOnceAndTriesAgain) {
