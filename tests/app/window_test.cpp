@@ -134,6 +134,22 @@ TEST_F(Desktop, SavesInTheHomeIfTheDataFolderIsEmptyOrRelative) {
   }
 }
 
+TEST_F(Desktop, SaysInOneLineThatNoBrowserOpenedALink) {
+  const fs::path opener = folder / "bin/xdg-open";
+  fs::create_directories(opener.parent_path());
+  std::ofstream(opener) << "#!/bin/sh\necho 'no method available for opening' >&2\nexit 3\n";
+  fs::permissions(opener, fs::perms::owner_all);
+  const Process game(game_command(VUSK_PROGRAM, fmt::format("{} PATH='{}:/usr/bin:/bin'", display,
+                                                            opener.parent_path().string())));
+  ASSERT_TRUE(eventually([&] { return fs::exists(folder / "vusk/game_variables.ini"); }));
+  xdotool("search --name Vusk windowfocus --sync mousemove 1190 640 click 1");
+  ASSERT_TRUE(comes_to_show("goto room_stngs"));
+  xdotool("key g");
+  ASSERT_TRUE(eventually([&] { return read_text(errors.path).ends_with('\n'); }));
+  EXPECT_THAT(read_text(errors.path),
+              testing::MatchesRegex("vusk: no browser could open [^\n]*\n"));
+}
+
 TEST_F(Desktop, NamesWhatIsMissingOrBrokenInOneLine) {
   const auto expect_failure = [&](const fs::path& program, const std::string& screen,
                                   const char* cause) {

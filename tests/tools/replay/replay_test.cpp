@@ -28,6 +28,7 @@ TEST(Replay, StopsAtABadLineOrAFailedExpectationWithItsNumber) {
         Row{"place object_flesh 1 nan", Cause::bad_line, "nan"},
         Row{"display 800 600", Cause::bad_line, "before"},
         Row{"goto nowhere", Cause::bad_line, "nowhere.tmx"},
+        Row{"screenshot /dev/full", Cause::bad_line, "No space"},
         Row{"goto " + no_checkpoint.path.string(), Cause::bad_line, "object_checkpoint"}}) {
     try {
       const Playtest game("step 1  # A comment.\n\n" + row.line);
