@@ -10,6 +10,17 @@ enum class Sprite : std::uint16_t { none = 0xffff };
 enum class Sound : std::uint16_t {};
 enum class Path : std::uint16_t {};
 
+/// A sprite that a row of data cannot do without. It has no default, so a row that leaves it out
+/// does not compile, where a plain `Sprite` would quietly be the first sprite of all.
+class RequiredSprite {
+ public:
+  constexpr RequiredSprite(Sprite sprite) : sprite_(sprite) {}  // NOLINT(*-explicit-*)
+  constexpr operator Sprite() const { return sprite_; }         // NOLINT(*-explicit-*)
+
+ private:
+  Sprite sprite_;
+};
+
 struct Room {
   std::string_view name;
 
