@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace vusk {
@@ -27,11 +28,12 @@ struct Room {
   constexpr bool operator==(const Room&) const = default;
 };
 
-/// How many assets of each kind have a constant.
-struct AssetCounts {
-  std::size_t sprites = 0;
-  std::size_t sounds = 0;
-  std::size_t paths = 0;
+/// The names of the assets that have a constant, in the order of their numbers. A bake that lists
+/// others is out of date.
+struct AssetNames {
+  std::span<const std::string_view> sprites;
+  std::span<const std::string_view> sounds;
+  std::span<const std::string_view> paths;
 };
 
 }  // namespace vusk
