@@ -9,6 +9,7 @@
 #include "runtime/parallel.hpp"
 #include "runtime/program.hpp"
 #include "tools/solve/census.hpp"
+#include "tools/solve/difficulty.hpp"
 #include "tools/solve/proof.hpp"
 
 namespace vusk {
@@ -63,16 +64,21 @@ std::string crowded_meetings(const Census& census) {
 }
 
 /// A row for each level asked about; the first meetings are those of the whole game.
-void print_measures(const Catalog& catalog, const std::vector<Level>& levels) {
-  const std::vector<Level> game = all_levels();
-  const std::vector<Census> censuses = census_of(catalog, game);
-  fmt::print("{:<6}{:>8}{:>9}{:>8}{:>9}  {}\n", "level", "screens", "threats", "busiest", "pickups",
+void print_measures(const Catalog& catalog, const std::vector<Level>& levels,
+                    const std::filesystem::path& proofs) {
+  const std::vector<Census> censuses = census_of(catalog, all_levels());
+  const std::vector<Difficulty> difficulties = difficulty_of(catalog, levels, proofs);
+  fmt::print("{:<6}{:>8}{:>9}{:>8}{:>9}{:>10}{:>8}{:>6}  {}\n", "level", "screens", "threats",
+             "busiest", "pickups", "careless", "sloppy", "hard",
              "first met beside another enemy, px");
-  for (const Level level : levels) {
-    const Census& census = censuses[level.number() - 1];
-    fmt::print("{:<6}{:>8.1f}{:>9.1f}{:>8}{:>9.1f}  {}\n", level.room().name.substr(6),
-               census.screens, census.threats_per_screen(), census.busiest_screen(),
-               census.pickups_per_screen(), crowded_meetings(census));
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const Census& census = censuses[levels[i].number() - 1];
+    const Difficulty& difficulty = difficulties[i];
+    fmt::print("{:<6}{:>8.1f}{:>9.1f}{:>8}{:>9.1f}{:>9.0f}%{:>7}%{:>6.0f}  {}\n",
+               levels[i].room().name.substr(6), census.screens, census.threats_per_screen(),
+               census.busiest_screen(), census.pickups_per_screen(), 100 * difficulty.careless,
+               difficulty.proof_wins ? fmt::format("{:.0f}", 100 * difficulty.sloppy) : "stale",
+               difficulty.score(), crowded_meetings(census));
   }
 }
 
@@ -89,7 +95,7 @@ int run(int argc, char** argv) {
   const Catalog catalog(data_folder(), named_assets);
   const std::vector<Level> levels = levels_named(rooms);
   if (measure) {
-    print_measures(catalog, levels);
+    print_measures(catalog, levels, folder);
     return 0;
   }
   std::filesystem::create_directories(folder / "from_checkpoint");
