@@ -93,6 +93,7 @@ IniText::IniText(std::string_view content) {
     if (!is_readable(line) || text_.size() + line.size() >= largest_text) continue;
     if (const std::optional<std::string_view> name = heading_of(line)) {
       in_section = trimmed(*name) == section;
+      if (in_section && text_.size() == section_heading.size()) continue;  // It is there already.
     } else if (in_section) {
       lines_.push_back(std::uint64_t{hash_of(key_of(line))} << 32 | text_.size());
     }

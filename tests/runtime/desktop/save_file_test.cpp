@@ -37,7 +37,8 @@ TEST(SaveFile, ChangesAKeyWhereItLastStandsAndNothingElse) {
   EXPECT_EQ(save.load()->find("level"), 4);
   save.store({{"level", 5}, {"sound", 0}});
   EXPECT_EQ(loaded(file.path), (SavedValues{{"level", 5}, {"music", 1}, {"sound", 0}}));
-  EXPECT_THAT(read_text(file.path), HasSubstr("[other]\nlevel=9\n"));
+  EXPECT_EQ(read_text(file.path),
+            "[variables]\nsound=0\nlevel = 3\nlevel=5\n[other]\nlevel=9\n[variables]\nmusic=1\n");
 }
 
 TEST(SaveFile, UnreadableLinesNeverCostTheReadableOnes) {
