@@ -12,10 +12,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::size_t account_record_bytes = 16384;  // Room for the strings of an account.
+
 /// The folder that a variable names. An empty or relative one is ignored, as the desktop's rules
 /// say, rather than taken from wherever the game was started.
 std::optional<fs::path> absolute_folder(const char* variable) {
-  const char* value = std::getenv(variable);  // NOLINT(concurrency-mt-unsafe): read at the start.
+  const char* value = std::getenv(variable);
   if (value == nullptr || !fs::path(value).is_absolute()) return std::nullopt;
   return fs::path(value);
 }
@@ -24,12 +26,19 @@ std::optional<fs::path> absolute_folder(const char* variable) {
 std::optional<fs::path> account_home() {
   passwd account{};
   passwd* found = nullptr;
-  std::vector<char> strings(16384);
+  std::vector<char> strings(account_record_bytes);
   if (getpwuid_r(getuid(), &account, strings.data(), strings.size(), &found) != 0 ||
       found == nullptr || account.pw_dir == nullptr || !fs::path(account.pw_dir).is_absolute()) {
     return std::nullopt;
   }
   return fs::path(account.pw_dir);
+}
+
+/// A home that folders may be made in: an account without one has one such as /nonexistent, and
+/// the root holds the whole system.
+bool is_usable(const std::optional<fs::path>& home) {
+  std::error_code error;
+  return home && home->lexically_normal() != home->root_path() && fs::is_directory(*home, error);
 }
 
 }  // namespace
@@ -39,12 +48,8 @@ fs::path user_folder(const char* application) {
     return *data / application;
   }
   std::optional<fs::path> home = absolute_folder("HOME");
-  if (!home) home = account_home();
-  // An account without a home has one such as /nonexistent, which is not to be made.
-  std::error_code error;
-  if (!home || home->lexically_normal() == home->root_path() || !fs::is_directory(*home, error)) {
-    return {};
-  }
+  if (!is_usable(home)) home = account_home();
+  if (!is_usable(home)) return {};
   return *home / ".local" / "share" / application;
 }
 
