@@ -8,6 +8,8 @@
 
 #include "runtime/parallel.hpp"
 #include "runtime/program.hpp"
+#include "tools/solve/census.hpp"
+#include "tools/solve/difficulty.hpp"
 #include "tools/solve/proof.hpp"
 
 namespace vusk {
@@ -52,16 +54,50 @@ bool report_traps(const Catalog& catalog, const std::vector<Level>& levels) {
   return none;
 }
 
+std::string crowded_meetings(const Census& census) {
+  std::string text;
+  for (const Meeting& meeting : census.meetings) {
+    if (meeting.alone()) continue;
+    text += fmt::format("{}{} {:.0f}", text.empty() ? "" : ", ", meeting.kind, *meeting.nearest_px);
+  }
+  return text;
+}
+
+/// A row for each level asked about; the first meetings are those of the whole game.
+void print_measures(const Catalog& catalog, const std::vector<Level>& levels,
+                    const std::filesystem::path& proofs) {
+  const std::vector<Census> censuses = census_of(catalog, all_levels());
+  const std::vector<Difficulty> difficulties = difficulty_of(catalog, levels, proofs);
+  fmt::print("{:<6}{:>8}{:>9}{:>8}{:>9}{:>10}{:>8}{:>6}  {}\n", "level", "screens", "threats",
+             "busiest", "pickups", "careless", "sloppy", "hard",
+             "first met beside another enemy, px");
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const Census& census = censuses[levels[i].number() - 1];
+    const Difficulty& difficulty = difficulties[i];
+    fmt::print("{:<6}{:>8.1f}{:>9.1f}{:>8}{:>9.1f}{:>9.0f}%{:>7}%{:>6.0f}  {}\n",
+               levels[i].room().name.substr(6), census.screens, census.threats_per_screen(),
+               census.busiest_screen(), census.pickups_per_screen(), 100 * difficulty.careless,
+               difficulty.proof_wins ? fmt::format("{:.0f}", 100 * difficulty.sloppy) : "stale",
+               difficulty.score(), crowded_meetings(census));
+  }
+}
+
 int run(int argc, char** argv) {
   std::vector<std::string> rooms;
   std::filesystem::path folder = "tests/proofs";
+  bool measure = false;
   CLI::App app{"Proves that Vusk's levels can be won, and that they hold no trap."};
   app.add_option("rooms", rooms, "Such as level_11; all levels if none is named");
   app.add_option("--out", folder, "Where the proofs go")->capture_default_str();
+  app.add_flag("--measure", measure, "Prints what each level meets the player with, instead");
   CLI11_PARSE(app, argc, argv);
 
   const Catalog catalog(data_folder(), named_assets);
   const std::vector<Level> levels = levels_named(rooms);
+  if (measure) {
+    print_measures(catalog, levels, folder);
+    return 0;
+  }
   std::filesystem::create_directories(folder / "from_checkpoint");
   const bool won = write_proofs(catalog, levels, folder);
   return report_traps(catalog, levels) && won ? 0 : 1;
