@@ -29,25 +29,32 @@ void Carousel::open(World& world, double arrow_zone_width) {
   world.input.add_zone(Box::sized(ww / 4, 75, ww / 2, hh - 150), Key::space);
 }
 
+int arrow_turn(const Input& input) {
+  if (input.pressed(Key::right)) return 1;
+  return input.pressed(Key::left) ? -1 : 0;
+}
+
 void Carousel::rotate(World& world) {
+  turn_by_arrows(world, arrow_turn(world.input));
+  ease(world);
+}
+
+void Carousel::turn_by_arrows(World& world, int cards) {
+  if (cards == 0) return;
+  turn(cards);
+  click(world);
+}
+
+void Carousel::ease(World& world) {
   const int count = world.frame_count(*this);
   ++esperando_;
-  if (world.input.pressed(Key::right)) {
-    turn(1);
-  } else if (world.input.pressed(Key::left)) {
-    turn(-1);
-  }
   rot_ -= angleDifference(rot_, selected_ * 360.0 / count) / (easing_seconds * steps_per_second);
-  item_ = wrapped(-selected_, count);
-  for (const Key key : {Key::left, Key::right}) {
-    if (world.input.pressed(key)) click(world);
-  }
 }
 
 bool Carousel::choose(World& world) const {
   if (esperando_ <= deaf_steps) return false;
-  world.save.write(stored_item_, item_);
-  if (item_ != 0) click(world);
+  world.save.write(stored_item_, item(world));
+  if (item(world) != 0) click(world);
   return true;
 }
 

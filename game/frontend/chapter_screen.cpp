@@ -18,7 +18,7 @@ void ChapterCarousel::key_press(World& world, Key key) {
     world.go_to(rooms::character_choose);
   }
   if (key == Key::space && choose(world)) {
-    world.global.chapter = item() + 1;
+    world.global.chapter = item(world) + 1;
     world.go_to(rooms::level_select);
   }
 }

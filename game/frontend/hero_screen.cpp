@@ -39,8 +39,14 @@ void HeroCarousel::key_release(World& world, Key key) {
     world.audio.stop(sound_prev_game);
     world.go_to(rooms::start);
   }
-  if (key == Key::space && !swiped_ && !is_swipe_under_way(world) && choose(world)) {
-    world.global.character = item();
+  if (key != Key::space || swiped_ || is_swipe_under_way(world)) return;
+  // An arrow tapped just before counts, though its touch has not been judged yet.
+  while (auto* probe =
+             world.find<SwipeProbe>([](const SwipeProbe& it) { return it.holds_arrows(); })) {
+    turn_by_arrows(world, probe->take_arrow_cards());
+  }
+  if (choose(world)) {
+    world.global.character = item(world);
     world.go_to(rooms::chapter_choose);
   }
 }
@@ -50,11 +56,19 @@ void HeroCarousel::step(World& world) {
   if (touch) world.create(otab, *touch);
   const bool earlier_touch_lasts = world.input.fingers_down() > (touch ? 1U : 0U);
   if (!earlier_touch_lasts) swiped_ = false;
-  rotate(world);
+  // While a probe judges a touch, it keeps the arrows' presses.
+  if (!swiped_ && world.find<SwipeProbe>() == nullptr) {
+    turn_by_arrows(world, arrow_turn(world.input));
+  }
+  ease(world);
 }
 
-void HeroCarousel::swipe(int cards) {
-  turn(cards);
+void HeroCarousel::settle(World& world, int swiped_cards, int arrow_cards) {
+  if (swiped_cards == 0) {
+    turn_by_arrows(world, arrow_cards);
+    return;
+  }
+  turn(swiped_cards);
   swiped_ = true;
 }
 

@@ -6,7 +6,8 @@
 
 namespace vusk {
 
-/// It acts when a key is released, which leaves room for a touch to become a swipe.
+/// It acts when a key is released, which leaves room for a touch to become a swipe. For the same
+/// reason an arrow that a new touch raises waits for the swipe probe's verdict on that touch.
 class HeroCarousel : public Carousel {
  public:
   static constexpr bool findable = true;
@@ -17,8 +18,10 @@ class HeroCarousel : public Carousel {
   void key_release(World& world, Key key);
   void step(World& world);
 
-  /// Turns it, and keeps the finger that did so from also choosing.
-  void swipe(int cards);
+  /// Takes the swipe probe's verdict on a touch: a swipe of `swiped_cards` turns the ring by
+  /// that alone, and keeps the finger from also choosing or turning it by an arrow; a touch that
+  /// was no swipe turns it by the `arrow_cards` that it pressed on the arrows.
+  void settle(World& world, int swiped_cards, int arrow_cards);
 
  private:
   bool swiped_ = false;
@@ -34,7 +37,7 @@ inline constexpr std::array hero_carousels{&menu_character_eng, &menu_character_
 struct HintKind {
   using Type = class Hint;
 
-  Sprite sprite{};
+  RequiredSprite sprite;
 };
 
 /// Tells a new player how the carousel works. It comes back until it has once been seen out.

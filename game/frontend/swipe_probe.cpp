@@ -10,21 +10,22 @@ constexpr double shortest_swipe_px = 40;
 
 }  // namespace
 
-void SwipeProbe::create(World& /*world*/) {
+void SwipeProbe::create(World& world) {
   start_ = position();
   alarm = probe_steps;
+  arrow_cards_ = arrow_turn(world.input);
 }
 
 void SwipeProbe::ring(World& world) {
-  auto* carousel = world.find<HeroCarousel>();
-  if (const int cards = scr_tab(position()); cards != 0 && carousel != nullptr) {
-    carousel->swipe(cards);
+  if (auto* carousel = world.find<HeroCarousel>()) {
+    carousel->settle(world, scr_tab(position()), arrow_cards_);
   }
   remove();
 }
 
 void SwipeProbe::step(World& world) {
   if (world.input.new_touch()) superseded_ = true;
+  if (!superseded_) arrow_cards_ += arrow_turn(world.input);
 }
 
 void SwipeProbe::end_step(World& world) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <utility>
+
 #include "game/state/world.hpp"
 
 namespace vusk {
 
-/// Follows a new touch for a few steps, and then turns the hero carousel if it was a swipe.
+/// Follows a new touch for a few steps, and then tells the hero carousel whether it was a swipe,
+/// and which arrows it pressed meanwhile.
 class SwipeProbe : public Object {
  public:
   static constexpr bool findable = true;
@@ -19,9 +22,14 @@ class SwipeProbe : public Object {
   /// +1 for a swipe to the right, -1 for one to the left, else 0.
   int scr_tab(Point end) const;
 
+  bool holds_arrows() const { return arrow_cards_ != 0; }
+  /// Hands over the arrows' presses, which the probe then no longer holds.
+  int take_arrow_cards() { return std::exchange(arrow_cards_, 0); }
+
  private:
   Point start_;
   bool superseded_ = false;
+  int arrow_cards_ = 0;  ///< What the arrows pressed since its touch came down ask for.
 };
 
 inline constexpr Plain<SwipeProbe> otab;

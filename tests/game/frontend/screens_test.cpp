@@ -136,6 +136,35 @@ TEST(HeroScreen, ASwipeTurnsItWithoutChoosing) {
   }
 }
 
+TEST(HeroScreen, ASwipeTurnsItByOneHeroWhereverItStartsAndATapOnAnArrowByOne) {
+  // The arrows' zones are the outer sixths of the display, 320 px at 1920; heroes 1 and 4 are the
+  // next and the previous of hero 0.
+  struct Row {
+    int from_x;
+    int to_x;
+    int hero;
+  };
+  for (const Row row : {Row{700, 1300, 1},   // across the middle
+                        Row{1400, 1850, 1},  // into the right arrow before it is judged
+                        Row{960, 1800, 1},   // into the right arrow after
+                        Row{1850, 1100, 4},  // from the right arrow to the middle
+                        Row{60, 800, 1},     // from the left arrow to the middle
+                        Row{700, 60, 4},     // into the left arrow
+                        Row{1850, 1850, 1},  // a tap on the right arrow
+                        Row{60, 60, 4}}) {   // and on the left one
+    Player player(true, "goto character_choose\nstep 40");
+    constexpr int moves = 8;
+    for (int move = 0; move <= moves; ++move) {
+      player.run(fmt::format("touch 0 {} 600\nstep 1",
+                             row.from_x + (row.to_x - row.from_x) * move / moves));
+    }
+    player.run("lift 0\nstep 30");
+    EXPECT_EQ(player.world().room(), rooms::character_choose) << row.from_x << " " << row.to_x;
+    player.use(Key::space);
+    EXPECT_EQ(player.global().character, row.hero) << row.from_x << " " << row.to_x;
+  }
+}
+
 TEST(HeroScreen, ASecondFingerDoesNotMakeASwipeAChoice) {
   Player player(true, "goto character_choose\nstep 40\ntouch 0 960 500\nstep 1");
   player.run("touch 0 1160 500\nstep 40\ntouch 1 960 1070\nstep 2\nlift 1\nlift 0\nstep 10");
