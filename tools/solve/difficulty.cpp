@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 
 #include "game/level/hero.hpp"
 #include "game/level/markers.hpp"
@@ -104,7 +104,7 @@ double result_of(const Catalog& catalog, const Trial& trial, std::span<const Key
   }
   const std::vector<KeyChange> keys = trial.shake == 0 ? std::vector(proof.begin(), proof.end())
                                                        : shaken(proof, trial.shake, trial.seed);
-  return wins(entered(catalog, attempt), keys) ? 1 : 0;
+  return keys_win(entered(catalog, attempt), keys) ? 1 : 0;
 }
 
 Difficulty summary_of(std::span<const Trial> trials) {
@@ -167,7 +167,7 @@ std::vector<KeyChange> key_changes_of(std::string_view script) {
   return keys;
 }
 
-bool wins(World world, std::span<const KeyChange> keys) {
+bool keys_win(World world, std::span<const KeyChange> keys) {
   const Room level = world.room();
   const double lives = world.global.lives_left;
   const int last_step = keys.empty() ? 0 : keys.back().step;

@@ -35,7 +35,7 @@ std::vector<KeyChange> key_changes_of(std::string_view script);
 
 /// Whether the keys bring the hero to the level end without his losing a life. `world` has just
 /// entered the level.
-bool wins(World world, std::span<const KeyChange> keys);
+bool keys_win(World world, std::span<const KeyChange> keys);
 
 /// The same keys, each moved by up to `most_steps` either way, as a hurried or a slow hand moves
 /// them. The order of the changes stays.
@@ -43,7 +43,7 @@ std::vector<KeyChange> shaken(std::span<const KeyChange> keys, int most_steps, u
 
 struct Difficulty {
   double careless = 0;      ///< The average share of the way that the careless players get.
-  double sloppy = 0;        ///< The share of shaken proofs of the weakest hero that still win.
+  double sloppy = 0;        ///< The share of shaken proofs that still win.
   bool proof_wins = false;  ///< Unshaken; without it `sloppy` means nothing.
 
   /// From 0, a level that no player can fail, to 100. The careless players weigh more: they are

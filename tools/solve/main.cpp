@@ -88,8 +88,23 @@ int run(int argc, char** argv) {
   bool measure = false;
   CLI::App app{"Proves that Vusk's levels can be won, and that they hold no trap."};
   app.add_option("rooms", rooms, "Such as level_11; all levels if none is named");
-  app.add_option("--out", folder, "Where the proofs go")->capture_default_str();
-  app.add_flag("--measure", measure, "Prints what each level meets the player with, instead");
+  app.add_option("--out", folder, "Where the proofs go, and where --measure reads them")
+      ->capture_default_str();
+  app.add_flag("--measure", measure,
+               "Instead, prints a row for each level: how long and how busy it is, and how hard");
+  app.footer(R"(The columns of --measure, along the way from the start to the level end:
+  screens   its length, in screens of 1,920 px
+  threats   enemies (or bonus creatures) and hazards (bomb droppers too) a screen; hazard
+            pieces less than 200 px apart count as one
+  busiest   the most threats within any 1,920 px
+  pickups   flesh, fire and health a screen
+  careless  how far, on average, heroes 1 and 4 get before they first die or stick, holding
+            right and jumping on a beat (one of ten rhythms, each begun at three points)
+  sloppy    the share of the proofs of heroes 1 and 4 that still win with every key moved by
+            up to 1, 2 or 3 steps at random ("stale" if a proof itself no longer wins)
+  hard      0 to 100: 100 less the average of careless (counted twice) and sloppy
+and the kinds of enemy met for the first time in the game with another enemy within 960 px
+in x, with the distance. A bonus level is played by its own hero.)");
   CLI11_PARSE(app, argc, argv);
 
   const Catalog catalog(data_folder(), named_assets);
