@@ -119,6 +119,20 @@ TEST_P(Layout, KeepsEveryoneOnTheirFloorForAMinute) {
   for (const auto& [id, fallen] : placed) ADD_FAILURE() << fallen.first << " has fallen";
 }
 
+TEST_P(Layout, LeavesRoomToFrameEvenTheLowestFloorAboveTheFireButton) {
+  if (GetParam().is_bonus()) GTEST_SKIP() << "the bonus hero has no fire button";
+  Playtest life("set character 1\n" + entry());  // A hero with a weapon.
+  life.step_until([&] { return life.world().find<Hero>() != nullptr; });
+  double lowest = 0;
+  for (const Box& wall : map.walls) {
+    const Box above = Box::sized(wall.left + 1, wall.top - 1, wall.width() - 2, 1);
+    if (!life.world().is_walled(above)) lowest = std::max(lowest, wall.top);
+  }
+  life.world().camera.jump_to({life.hero().x, lowest});
+  EXPECT_LT(lowest - life.world().camera.view().top, life.gui_top(arrow_buttons, 6))
+      << "the floor at y " << lowest << " is too near the bottom of the room";
+}
+
 /// What each level meets the player with; the first meetings are those of the whole game.
 const Census& census_in(Level level) {
   static const std::vector<Census> censuses = census_of(catalog(), all_levels());
