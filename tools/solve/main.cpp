@@ -99,7 +99,17 @@ int run(int argc, char** argv) {
       ->capture_default_str();
   app.add_flag("--measure", measure,
                "Instead, prints a row for each level: how long and how busy it is, and how hard");
-  app.footer(R"(The columns of --measure, along the way from the start to the level end:
+  app.footer(R"(Without --measure, a line for each proof:
+  level_11_hero4.replay: won in 92 s, -12 at x 5230
+              the proof is written; it wins in 92 s of play, and on the way the hero loses
+              12 health about x 5230 (a mark for each move of 6 steps that hurts him)
+  level_11_hero4.replay: NO WAY past x 5230, y 1120
+              none was found; the search got no further than standing there, so look there
+  level_11: NO WAY ON from x 5230, y 1120
+              a trap: the weakest hero can stand there unharmed, but cannot get on
+It exits with 1 if any proof was not found or any trap was.
+
+The columns of --measure, along the way from the start to the level end:
   screens     its length, in screens of 1,920 px
   threats     enemies (or bonus creatures) and hazards (bomb droppers too) a screen; hazard
               pieces less than 200 px apart count as one
