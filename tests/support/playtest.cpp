@@ -89,14 +89,20 @@ bool Playtest::hears(Sound sound) {
   });
 }
 
-std::vector<int> Playtest::gui_frames(Sprite sprite) {
+std::vector<Picture> Playtest::gui_pictures(Sprite sprite) {
   DrawList list;
   draw_stage(world(), list);
-  std::vector<int> frames;
+  std::vector<Picture> pictures;
   for (const DrawCommand& command : list.gui) {
     const auto* picture = std::get_if<Picture>(&command);
-    if (picture != nullptr && picture->sprite == sprite) frames.push_back(picture->frame);
+    if (picture != nullptr && picture->sprite == sprite) pictures.push_back(*picture);
   }
+  return pictures;
+}
+
+std::vector<int> Playtest::gui_frames(Sprite sprite) {
+  std::vector<int> frames;
+  for (const Picture& picture : gui_pictures(sprite)) frames.push_back(picture.frame);
   return frames;
 }
 

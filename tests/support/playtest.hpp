@@ -55,6 +55,8 @@ class Playtest {
   int started(Sound sound);
   /// Whether it is playing and not paused.
   bool hears(Sound sound);
+  /// The pictures of a sprite on the GUI layer, in drawing order.
+  std::vector<Picture> gui_pictures(Sprite sprite);
   /// The frames of a sprite on the GUI layer, in drawing order.
   std::vector<int> gui_frames(Sprite sprite);
 
