@@ -11,6 +11,8 @@ namespace vusk {
 namespace {
 
 constexpr Label best_score_label{sprite_score_text_smaller, {4, 5, 6, 7}};
+/// From the middle of the display to the empty places of a level with no best score, in the groove.
+constexpr Point no_best_score_offset{0, 82};
 /// From the middle of the display to the Enter cap, right of the window's play button.
 constexpr Point enter_cap_offset{232, 215};
 /// Half the Enter cap's width and a little more, which keeps it on its zone.
@@ -64,6 +66,8 @@ void LevelCarousel::draw_gui(const World& world, Canvas& canvas) const {
     draw_label(canvas, global, best_score_label, centre + Point{0, 70});
     draw_five_digits(canvas, sprite_number_opak_smallest, score_high_,
                      {centre + Point{10, 70}, 30});
+  } else {
+    canvas.draw(sprite_no_best_score, 0, centre + no_best_score_offset);
   }
   if (!shown_.is_open(global)) {
     canvas.draw(sprite_locked_lev, 0, centre);

@@ -22,7 +22,7 @@ std::vector<std::string> faults_of_caps(Playtest& game, const std::set<Key>& sho
   const auto zones = game.world().input.zones();
   std::vector<std::string> faults;
   std::set<Key> shown;
-  for (const Picture& cap : game.gui_pictures(sprite_key_caps)) {
+  for (const Picture& cap : game.menu_pictures(sprite_key_caps)) {
     const Key key = key_caps.at(cap.frame % key_caps.size());
     shown.insert(key);
     const Box box = caps.frames.at(cap.frame).box.moved(cap.at);

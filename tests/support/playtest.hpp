@@ -57,6 +57,8 @@ class Playtest {
   bool hears(Sound sound);
   /// The pictures of a sprite on the GUI layer, in drawing order.
   std::vector<Picture> gui_pictures(Sprite sprite);
+  /// The pictures of a sprite in a room that is the display, on either layer.
+  std::vector<Picture> menu_pictures(Sprite sprite);
   /// The frames of a sprite on the GUI layer, in drawing order.
   std::vector<int> gui_frames(Sprite sprite);
 
