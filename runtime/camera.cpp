@@ -3,7 +3,7 @@
 namespace vusk {
 namespace {
 
-constexpr double view_below_feet_px = 370;  // Leaves the feet clear of the on-screen buttons.
+constexpr double view_below_feet_px = 480;  // Keeps the floor ahead above the fire button.
 constexpr double still_jump_px = 380;       // A jump up to this height does not move the view.
 constexpr double pan_px_per_step = 24;      // Faster than anyone runs.
 constexpr double rise_share_per_step = 0.06;

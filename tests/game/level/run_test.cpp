@@ -1,4 +1,5 @@
 // A run from the rise to the level's end: lives, carry-over, checkpoint, timer and pause.
+#include "runtime/draw_stage.hpp"
 #include "tests/support/arena.hpp"
 
 namespace vusk {
@@ -123,7 +124,23 @@ TEST(Camera, HoldsItsHeightThroughAJumpAndStaysInTheRoom) {
   for (int i = 0; i < 70; ++i) ASSERT_EQ(game.step().world().camera.view().top, top);
   EXPECT_EQ(game.world().camera.view().left, game.hero().x - 960);
   game.put_hero({100, 1500});
-  EXPECT_EQ(game.step(10).world().camera.view(), (Box{0, 520, 1920, 1600}));
+  EXPECT_EQ(game.step(10).world().camera.view(), (Box{0, 616, 1920, 1696}));
+}
+
+TEST(Camera, KeepsTheFloorAheadAboveTheFireButton) {
+  Arena game(2);  // A hero with a weapon, so the fire button is drawn.
+  game.step(120);
+  DrawList list;
+  draw_stage(game.world(), list);
+  const auto fire_button = std::ranges::find_if(list.gui, [](const DrawCommand& command) {
+    const auto* picture = std::get_if<Picture>(&command);
+    return picture != nullptr && picture->sprite == arrow_buttons && picture->frame == 6;
+  });
+  ASSERT_NE(fire_button, list.gui.end());
+  const Picture& button = std::get<Picture>(*fire_button);
+  const double button_top = button.at.y + catalog()[arrow_buttons].frames[button.frame].box.top;
+  // What walks along the floor passes above the button.
+  EXPECT_LT(arena::floor - game.world().camera.view().top, button_top);
 }
 
 }  // namespace

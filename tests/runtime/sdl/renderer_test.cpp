@@ -130,5 +130,43 @@ TEST(Renderer, LoadsNothingWhileACarouselTurns) {
   }
 }
 
+TEST(Renderer, PaintsTheStorysSkipButtonAlikeOnEveryPanelInEveryLanguage) {
+  // 24 px about the middle of the button, at (1820, 1020) in the corner, painted at half size.
+  constexpr int left = 898;
+  constexpr int top = 498;
+  constexpr int side = 24;
+  // The panels' pictures are baked with palettes of their own, so a colour may shift a little.
+  constexpr int shift = 32;
+  const auto channels_near = [](Pixel a, Pixel b) {
+    for (unsigned bits = 0; bits < 32; bits += 8) {
+      const int difference =
+          static_cast<int>((a >> bits) & 0xffU) - static_cast<int>((b >> bits) & 0xffU);
+      if (std::abs(difference) > shift) return false;
+    }
+    return true;
+  };
+  Renderer renderer(catalog(), 0.5);
+  Sheet sheet(960, 540, 0);
+  std::vector<Pixel> first;
+  for (const char* language : {"en", "pt", "es", "tr"}) {
+    Playtest game(fmt::format("locale {}\ngoto room_story", language));
+    for (int panel = -1; panel <= 20; ++panel) {
+      DrawList frame;
+      draw_stage(game.world(), frame);
+      std::ranges::fill(sheet.pixels, 0);
+      renderer.paint(frame, sheet.surface);
+      std::vector<Pixel> patch;
+      for (int y = top; y < top + side; ++y) {
+        const Pixel* row = sheet.surface.row(y);
+        patch.insert(patch.end(), row + left, row + left + side);
+      }
+      if (first.empty()) first = patch;
+      EXPECT_TRUE(std::ranges::equal(patch, first, channels_near))
+          << language << " at panel " << panel;
+      game.tap(Key::enter);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vusk
