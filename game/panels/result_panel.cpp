@@ -71,9 +71,11 @@ class PanelPainter {
   void draw_window() {
     if (global_.has_large_display() && !is(Form::failure)) {
       draw_label(canvas_, global_, is(Form::pause) ? pause_window : success_window, at(0, 0));
-    } else {
-      canvas_.draw(sprite_window_lev_suc_smaller, 0, at(0, 0));
+      return;
     }
+    canvas_.draw(sprite_window_lev_suc_smaller, 0, at(0, 0));
+    if (global_.has_large_display())
+      draw_label(canvas_, global_, {sprite_failure_heading}, at(0, 0));
   }
 
   void draw_counters() {
