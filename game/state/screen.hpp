@@ -41,7 +41,8 @@ inline void draw_key_cap(Canvas& canvas, Key key, Point at, KeyCapSize size = Ke
   const auto* cap = std::ranges::find(key_caps, key);
   if (cap == key_caps.end()) return;
   const auto frame = static_cast<int>(cap - key_caps.begin());
-  canvas.draw(sprite_key_caps, size == KeyCapSize::badge ? frame + key_caps.size() : frame, at);
+  const int first_badge = static_cast<int>(key_caps.size());
+  canvas.draw(sprite_key_caps, size == KeyCapSize::badge ? first_badge + frame : frame, at);
 }
 
 inline void add_whole_display_zone(World& world, Key key) {
