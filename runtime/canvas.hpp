@@ -10,7 +10,7 @@ namespace vusk {
 
 /// A frame that is repeated over an area, along one axis, both or neither.
 struct Tiling {
-  Sprite sprite{};
+  Sprite sprite = Sprite::none;
   int frame = 0;
   Point anchor;  ///< Where the origin of one of the copies goes.
   Point period;  ///< 0 along an axis where there is only one copy.

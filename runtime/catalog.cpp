@@ -1,7 +1,10 @@
 #include "runtime/catalog.hpp"
 
+#include <fmt/core.h>
 #include <algorithm>
+
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -13,16 +16,24 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-/// Reads a list of the bake's, making an item of each entry.
-template <class Read>
-auto read_list(const fs::path& file, std::size_t needed, const Read& read) {
+/// Reads a list of the bake's, making an item of each entry. Its first entries must be the assets
+/// that the code names, in order, or the bake is older or newer than the code.
+template <class Read, class NameOf>
+auto read_list(const fs::path& file, std::span<const std::string_view> named, const Read& read,
+               const NameOf& name_of) {
   std::ifstream in(file);
   if (!in) throw AssetError(file, "cannot be opened");
   try {
     const json list = json::parse(in);
     std::vector<decltype(read(std::string{}, list))> items;
     for (const auto& entry : list.items()) items.push_back(read(entry.key(), entry.value()));
-    if (items.size() < needed) throw std::runtime_error("lists less than the game needs");
+    for (std::size_t i = 0; i < named.size(); ++i) {
+      if (i == items.size()) throw std::runtime_error(fmt::format("lacks {}", named[i]));
+      if (std::invoke(name_of, items[i]) != named[i]) {
+        throw std::runtime_error(fmt::format("has {} where the game expects {}: bake it again",
+                                             std::invoke(name_of, items[i]), named[i]));
+      }
+    }
     return items;
   } catch (const std::exception& error) {
     throw AssetError(file, error.what());
@@ -60,17 +71,25 @@ PathShape read_path(const json& entry) {
 
 }  // namespace
 
-Catalog::Catalog(fs::path folder, const AssetCounts& named) : folder_(std::move(folder)) {
-  sprites_ =
-      read_list(folder_ / "sprites.json", named.sprites,
-                [&](const std::string&, const json& entry) { return read_sprite(entry, folder_); });
-  sounds_ = read_list(folder_ / "sounds.json", named.sounds,
-                      [&](const std::string& name, const json& entry) {
-                        return SoundInfo{name, folder_ / entry.at("file").get<std::string>(),
-                                         entry.at("seconds"), entry.at("track")};
-                      });
-  paths_ = read_list(folder_ / "paths.json", named.paths,
-                     [](const std::string&, const json& entry) { return read_path(entry); });
+Catalog::Catalog(fs::path folder, const AssetNames& named) : folder_(std::move(folder)) {
+  sprites_ = read_list(
+      folder_ / "sprites.json", named.sprites,
+      [&](const std::string&, const json& entry) { return read_sprite(entry, folder_); },
+      &SpriteInfo::name);
+  sounds_ = read_list(
+      folder_ / "sounds.json", named.sounds,
+      [&](const std::string& name, const json& entry) {
+        return SoundInfo{name, folder_ / entry.at("file").get<std::string>(), entry.at("seconds"),
+                         entry.at("track")};
+      },
+      &SoundInfo::name);
+  const auto paths = read_list(
+      folder_ / "paths.json", named.paths,
+      [](const std::string& name, const json& entry) {
+        return std::pair{name, read_path(entry)};
+      },
+      &std::pair<std::string, PathShape>::first);
+  for (const auto& [name, path] : paths) paths_.push_back(path);
 }
 
 std::optional<Sprite> Catalog::sprite_named(std::string_view name) const {

@@ -45,7 +45,7 @@ struct SoundInfo {
 class Catalog {
  public:
   /// Refuses a list that is too short for the program's constants, as an older bake's may be.
-  Catalog(std::filesystem::path folder, const AssetCounts& named);
+  Catalog(std::filesystem::path folder, const AssetNames& named);
 
   const SpriteInfo& operator[](Sprite id) const { return sprites_[static_cast<std::size_t>(id)]; }
   const SoundInfo& operator[](Sound id) const { return sounds_[static_cast<std::size_t>(id)]; }

@@ -12,7 +12,7 @@
 namespace vusk {
 
 struct Picture {
-  Sprite sprite{};
+  Sprite sprite = Sprite::none;
   int frame = 0;      ///< Always one that the sprite has.
   Point at;           ///< Where its origin goes.
   Point scale{1, 1};  ///< About the origin; a negative factor mirrors it.

@@ -19,7 +19,7 @@ struct Placement {
 };
 
 struct BackgroundLayer {
-  Sprite sprite{};
+  Sprite sprite = Sprite::none;
   double offset_y = 0;
   double sink_rate = 0;  ///< How far it sinks for each pixel that the camera climbs.
   bool repeats_upward = false;
@@ -27,7 +27,7 @@ struct BackgroundLayer {
 };
 
 struct Scenery {
-  Sprite sprite{};
+  Sprite sprite = Sprite::none;
   Point at;
   bool mirrored = false;
 };

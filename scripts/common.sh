@@ -2,6 +2,10 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
+# How many jobs build and test at once: JOBS, or else CMake's own CMAKE_BUILD_PARALLEL_LEVEL, or else
+# one for each core.
+jobs=${JOBS:-${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}}
+
 packages_in() { sed 's/#.*//' "$@"; }
 
 # Installs those of the named packages that are missing. On another system it lists them.
@@ -35,5 +39,5 @@ configure() {
 build_everything() {
   install_packages $(packages_in scripts/packages.txt scripts/test-packages.txt)
   configure build -DCMAKE_BUILD_TYPE=Release -DVUSK_TESTS=ON
-  cmake --build build --parallel "$(nproc)"
+  cmake --build build --parallel "$jobs"
 }

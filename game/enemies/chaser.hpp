@@ -8,7 +8,7 @@ namespace vusk {
 
 /// How a running chaser differs from one that walks.
 struct Sprint {
-  Sprite sprite{};  ///< Shown whenever it moves at `speed`, even on patrol.
+  RequiredSprite sprite;  ///< Shown whenever it moves at `speed`, even on patrol.
   double speed = 0;
   double fallback_speed = 0;  ///< While the hero is out of range.
 };
@@ -16,8 +16,8 @@ struct Sprint {
 struct ChaserKind {
   using Type = class Chaser;
 
-  Sprite walk{};
-  Sprite idle{};
+  RequiredSprite walk;
+  RequiredSprite idle;
   double movespeed = 0;
   double animation_speed = 0;
   double range_px = 258;

@@ -10,7 +10,7 @@
 namespace vusk {
 
 struct Death {
-  Sprite sprite{};
+  RequiredSprite sprite;
   FrameTest hold = past_last_frame;       ///< Where the corpse comes to rest.
   std::optional<FrameTest> reward;        ///< Without one, it is paid two steps after the kill.
   double speed_up = 1;                    ///< Of the animation, at the kill.

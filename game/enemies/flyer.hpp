@@ -8,8 +8,8 @@ namespace vusk {
 struct FlyerKind {
   using Type = class Flyer;
 
-  Sprite walk{};
-  Sprite attack{};
+  RequiredSprite walk;
+  RequiredSprite attack;
   double flyspeed = 4;
   Gun gun;
   Death death;

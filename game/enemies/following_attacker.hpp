@@ -8,9 +8,9 @@ namespace vusk {
 struct FollowingAttackerKind {
   using Type = class FollowingAttacker;
 
-  Sprite walk{};
-  Sprite idle{};
-  Sprite attack{};
+  RequiredSprite walk;
+  RequiredSprite idle;
+  RequiredSprite attack;
   double movespeed = 3;
   double animation_speed = 0;
   double attack_animation_speed = 0.1;  ///< It keeps this pace from its first attack on.

@@ -9,8 +9,8 @@ namespace vusk {
 struct BulletKind {
   using Type = class Bullet;
 
-  Sprite flies{};
-  Sprite explodes{};
+  RequiredSprite flies;
+  RequiredSprite explodes;
 };
 
 /// Flies straight through walls, and on through a pause, until it hits the hero or leaves the view.
@@ -40,7 +40,7 @@ inline constexpr BulletKind object_tech_bullet2{sprite_tech_bullet2, sprite_tech
 struct BombKind {
   using Type = class Bomb;
 
-  Sprite falls{};
+  RequiredSprite falls;
   double grav = 0;
 };
 

@@ -18,7 +18,7 @@ constexpr AttackSprites at_every_hero(Sprite sprite) {
 struct StationaryAttackerKind {
   using Type = class StationaryAttacker;
 
-  Sprite idle{};
+  RequiredSprite idle;
   AttackSprites attack{};
   double range_px = 258;
   double animation_speed = 0;

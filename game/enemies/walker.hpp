@@ -7,7 +7,7 @@ namespace vusk {
 struct WalkerKind {
   using Type = class Walker;
 
-  Sprite walk{};
+  RequiredSprite walk;
   double movespeed = 0;
   double animation_speed = 0;
   bool floats = false;  ///< It keeps the height at which it was placed.

@@ -54,7 +54,7 @@ template <class T>
 struct CarouselKind {
   using Type = T;
 
-  Sprite cards{};
+  RequiredSprite cards;
 };
 
 }  // namespace vusk

@@ -15,7 +15,7 @@ constexpr double follow_px_per_step = 8;
 }  // namespace
 
 void Creature::create(World& /*world*/) {
-  sprite = kind_.habit == Habit::follows ? kind_.eager : kind_.calm;
+  sprite = look(kind_.habit == Habit::follows);
   animation_speed = kind_.animation_speed;
   movespeed = kind_.movespeed;
   dir = kind_.dir;
@@ -38,13 +38,13 @@ void Creature::step(World& world) {
 
 void Creature::snap_at(const Hero& hero) {
   const bool in_range = has_in_range(hero, snap_range_px);
-  sprite = in_range ? kind_.eager : kind_.calm;
+  sprite = look(in_range);
   if (in_range) face(hero);
 }
 
 void Creature::follow(const Hero& hero) {
   close_in_on(hero, follow_range_px, follow_px_per_step);
-  sprite = movespeed > 0 ? kind_.eager : kind_.calm;
+  sprite = look(movespeed > 0);
 }
 
 }  // namespace vusk

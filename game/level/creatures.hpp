@@ -13,8 +13,8 @@ struct CreatureKind {
   enum class Habit { patrols, snaps, follows };
 
   Habit habit = Habit::patrols;
-  Sprite calm{};   ///< What one that patrols always shows, and the others while they stand.
-  Sprite eager{};  ///< While it snaps or follows.
+  RequiredSprite calm;  ///< What one that patrols always shows, and the others while they stand.
+  Sprite eager = Sprite::none;  ///< While it snaps or follows.
   double movespeed = 0;
   double animation_speed = 0.125;
   double dir = -1;  ///< Also the way its pictures look.
@@ -30,6 +30,7 @@ class Creature : public PatrollingBody {
  private:
   void snap_at(const Hero& hero);
   void follow(const Hero& hero);
+  Sprite look(bool eager) const { return eager ? kind_.eager : Sprite(kind_.calm); }
 
   const CreatureKind& kind_;
 };

@@ -5,9 +5,9 @@
 namespace vusk {
 
 struct Poses {
-  Sprite idle{};
-  Sprite walks{};
-  Sprite jumps{};
+  RequiredSprite idle;
+  RequiredSprite walks;
+  RequiredSprite jumps;
 };
 
 /// How a hero's sprite follows from his movement.

@@ -11,7 +11,7 @@ namespace vusk {
 
 /// A frame at the scale at which it reaches the screen.
 struct ScaledFrame {
-  Sprite sprite{};
+  Sprite sprite = Sprite::none;
   int frame = 0;
   Point scale;
 };

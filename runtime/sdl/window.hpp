@@ -11,7 +11,7 @@ namespace vusk {
 
 struct WindowOptions {
   std::string title;
-  Sprite icon{};
+  Sprite icon = Sprite::none;
   bool fullscreen = false;
 };
 

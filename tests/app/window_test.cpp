@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "runtime/draw_stage.hpp"
@@ -153,6 +154,15 @@ TEST_F(Desktop, NamesWhatIsMissingOrBrokenInOneLine) {
   fs::remove(folder / "share/vusk/paths.json");
   std::ofstream(folder / "share/vusk/paths.json") << R"({"only": [[0, 0], [1, 1]]})";
   expect_failure(program, display, "paths.json");
+  fs::remove(folder / "share/vusk/paths.json");
+  fs::create_symlink(data / "paths.json", folder / "share/vusk/paths.json");
+
+  // A bake that is older or newer than the code, as an interrupted build can leave it.
+  nlohmann::json sprites = nlohmann::json::parse(read_text(data / "sprites.json"));
+  std::swap(sprites[0], sprites[1]);
+  fs::remove(folder / "share/vusk/sprites.json");
+  std::ofstream(folder / "share/vusk/sprites.json") << sprites;
+  expect_failure(program, display, "sprites.json: has [a-z0-9_]* where the game expects");
 }
 
 }  // namespace

@@ -74,11 +74,17 @@ TEST(AbsurdSave, StillLeadsToALevelThatCanBePlayed) {
     const ScratchFile save("game_variables.ini", text);
     Player player(false, "save " + save.path.string());
     player.use(keys::leave_splash).use(keys::play).use(Key::space).use(Key::space);
-    player.use(keys::best_scores).use(Key::back).use(Key::space).use(digit_key(1)).step(400);
-    if (player.world().room() == rooms::level_fail) player.use(keys::restart).step(60);
+    player.use(keys::best_scores).use(Key::back).use(Key::space).use(digit_key(1));
+    // Only as long as the hero takes to rise, so that nothing in the level comes near him.
+    const auto risen = [&] {
+      const Hero* hero = player.world().find<Hero>();
+      return hero != nullptr && hero->grounded;
+    };
+    player.step_until([&] { return risen() || player.world().room() == rooms::level_fail; });
+    if (player.world().room() == rooms::level_fail) player.use(keys::restart).step_until(risen);
     const double x = player.hero().x;
-    EXPECT_GT(player.run("press 39\nstep 10").hero().x, x);
-    EXPECT_FALSE(player.gui_frames(druvan_hearth_score).empty());
+    EXPECT_GT(player.run("press 39\nstep 10").hero().x, x) << "the hero does not run";
+    EXPECT_FALSE(player.gui_frames(druvan_hearth_score).empty()) << "the HUD is not drawn";
   }
 }
 

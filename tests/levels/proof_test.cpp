@@ -1,6 +1,8 @@
 // After a change to a level or a rule, build/bin/vusk-solve writes the proofs anew.
 #include "tools/solve/proof.hpp"
 
+#include <optional>
+
 #include "tests/support/playtest.hpp"
 #include "tools/solve/move.hpp"
 
@@ -23,14 +25,23 @@ using Proof = testing::TestWithParam<Level>;
 
 TEST_P(Proof, EveryHeroWinsWithoutLosingALife) {
   for (const Attempt& attempt : attempts_at(GetParam())) {
-    SCOPED_TRACE(attempt.file_name());
+    SCOPED_TRACE(
+        fmt::format("tests/proofs/{}: after a change to the level or the rules, "
+                    "build/bin/vusk-solve {} writes it anew",
+                    attempt.file_name(), attempt.level.room().name));
     const std::string script = read_text(source_path("tests/proofs/" + attempt.file_name()));
     expect_fair_play(script);
-    Playtest game(script);
-    EXPECT_EQ(game.world().room(),
+    std::optional<Playtest> game;
+    try {
+      game.emplace(script);
+    } catch (const std::exception& error) {  // Such as a failed `expect`, which names its line.
+      ADD_FAILURE() << error.what();
+      continue;
+    }
+    EXPECT_EQ(game->world().room(),
               attempt.level.is_last() ? rooms::room_congratulations : rooms::level_success);
-    EXPECT_EQ(game.world().rooms_entered(), 3) << "the splash, the level once, and the result";
-    EXPECT_GE(game.global().health_left, fatal_health);
+    EXPECT_EQ(game->world().rooms_entered(), 3) << "the splash, the level once, and the result";
+    EXPECT_GE(game->global().health_left, fatal_health);
   }
 }
 

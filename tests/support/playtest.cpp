@@ -124,4 +124,16 @@ std::vector<int> Playtest::gui_frames(Sprite sprite) {
   return frames;
 }
 
+double Playtest::gui_top(Sprite sprite, int frame) {
+  DrawList list;
+  draw_stage(world(), list);
+  for (const DrawCommand& command : list.gui) {
+    const auto* picture = std::get_if<Picture>(&command);
+    if (picture != nullptr && picture->sprite == sprite && picture->frame == frame) {
+      return picture->at.y + catalog()[sprite].frames[frame].box.top;
+    }
+  }
+  throw std::runtime_error(fmt::format("{} {} is not drawn", catalog()[sprite].name, frame));
+}
+
 }  // namespace vusk

@@ -61,6 +61,9 @@ class Playtest {
   std::vector<Picture> menu_pictures(Sprite sprite);
   /// The frames of a sprite on the GUI layer, in drawing order.
   std::vector<int> gui_frames(Sprite sprite);
+  /// The top of the first picture of that frame on the GUI layer, in display pixels; throws if
+  /// there is none.
+  double gui_top(Sprite sprite, int frame);
 
   std::string output() const { return output_.str(); }
 

@@ -8,6 +8,8 @@
 
 #include "runtime/parallel.hpp"
 #include "runtime/program.hpp"
+#include "tools/solve/census.hpp"
+#include "tools/solve/difficulty.hpp"
 #include "tools/solve/proof.hpp"
 
 namespace vusk {
@@ -52,16 +54,65 @@ bool report_traps(const Catalog& catalog, const std::vector<Level>& levels) {
   return none;
 }
 
+std::string crowded_meetings(const Census& census) {
+  std::string text;
+  for (const Meeting& meeting : census.meetings) {
+    if (meeting.alone()) continue;
+    text += fmt::format("{}{} {:.0f}", text.empty() ? "" : ", ", meeting.kind, *meeting.nearest_px);
+  }
+  return text;
+}
+
+/// A row for each level asked about; the first meetings are those of the whole game.
+void print_measures(const Catalog& catalog, const std::vector<Level>& levels,
+                    const std::filesystem::path& proofs) {
+  const std::vector<Census> censuses = census_of(catalog, all_levels());
+  const std::vector<Difficulty> difficulties = difficulty_of(catalog, levels, proofs);
+  fmt::print("{:<6}{:>8}{:>9}{:>8}{:>9}{:>10}{:>8}{:>6}  {}\n", "level", "screens", "threats",
+             "busiest", "pickups", "careless", "sloppy", "hard",
+             "first met beside another enemy, px");
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const Census& census = censuses[levels[i].number() - 1];
+    const Difficulty& difficulty = difficulties[i];
+    fmt::print("{:<6}{:>8.1f}{:>9.1f}{:>8}{:>9.1f}{:>9.0f}%{:>7}%{:>6.0f}  {}\n",
+               levels[i].room().name.substr(6), census.screens, census.threats_per_screen(),
+               census.busiest_screen(), census.pickups_per_screen(), 100 * difficulty.careless,
+               difficulty.proof_wins ? fmt::format("{:.0f}", 100 * difficulty.sloppy) : "stale",
+               difficulty.score(), crowded_meetings(census));
+  }
+}
+
 int run(int argc, char** argv) {
   std::vector<std::string> rooms;
   std::filesystem::path folder = "tests/proofs";
+  bool measure = false;
   CLI::App app{"Proves that Vusk's levels can be won, and that they hold no trap."};
   app.add_option("rooms", rooms, "Such as level_11; all levels if none is named");
-  app.add_option("--out", folder, "Where the proofs go")->capture_default_str();
+  app.add_option("--out", folder, "Where the proofs go, and where --measure reads them")
+      ->capture_default_str();
+  app.add_flag("--measure", measure,
+               "Instead, prints a row for each level: how long and how busy it is, and how hard");
+  app.footer(R"(The columns of --measure, along the way from the start to the level end:
+  screens   its length, in screens of 1,920 px
+  threats   enemies (or bonus creatures) and hazards (bomb droppers too) a screen; hazard
+            pieces less than 200 px apart count as one
+  busiest   the most threats within any 1,920 px
+  pickups   flesh, fire and health a screen
+  careless  how far, on average, heroes 1 and 4 get before they first die or stick, holding
+            right and jumping on a beat (one of ten rhythms, each begun at three points)
+  sloppy    the share of the proofs of heroes 1 and 4 that still win with every key moved by
+            up to 1, 2 or 3 steps at random ("stale" if a proof itself no longer wins)
+  hard      0 to 100: 100 less the average of careless (counted twice) and sloppy
+and the kinds of enemy met for the first time in the game with another enemy within 960 px
+in x, with the distance. A bonus level is played by its own hero.)");
   CLI11_PARSE(app, argc, argv);
 
   const Catalog catalog(data_folder(), named_assets);
   const std::vector<Level> levels = levels_named(rooms);
+  if (measure) {
+    print_measures(catalog, levels, folder);
+    return 0;
+  }
   std::filesystem::create_directories(folder / "from_checkpoint");
   const bool won = write_proofs(catalog, levels, folder);
   return report_traps(catalog, levels) && won ? 0 : 1;

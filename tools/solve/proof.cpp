@@ -11,8 +11,6 @@
 namespace vusk {
 namespace {
 
-constexpr int weakest_hero = 4;
-constexpr int bonus_hero = 6;
 constexpr int proof_patience = 40000;
 
 constexpr int escape_patience = 4000;
@@ -22,12 +20,18 @@ constexpr int settling_moves = 15;
 
 int character_of(const Attempt& attempt) { return attempt.level.is_bonus() ? 0 : attempt.hero - 1; }
 
-/// The level in the step after the hero has risen; `moves` gets the wait.
-World begin(const Catalog& catalog, const Attempt& attempt, std::vector<Move>& moves) {
+}  // namespace
+
+World entered(const Catalog& catalog, const Attempt& attempt) {
   World world = start_game(catalog, {});
   world.global.character = character_of(attempt);
   world.global.checkpoint = attempt.from_checkpoint ? 1 : 0;
   world.enter(attempt.level.room());
+  return world;
+}
+
+World begin(const Catalog& catalog, const Attempt& attempt, std::vector<Move>& moves) {
+  World world = entered(catalog, attempt);
   while (world.find<Hero>() == nullptr && world.find<Soul>() == nullptr) {
     play(world, {}, moves.emplace_back());
   }
@@ -36,6 +40,8 @@ World begin(const Catalog& catalog, const Attempt& attempt, std::vector<Move>& m
   }
   return world;
 }
+
+namespace {
 
 bool has_reached_end(const World& world) { return world.find<RunController>() == nullptr; }
 

@@ -6,8 +6,12 @@
 
 #include "game/state/level.hpp"
 #include "game/state/world.hpp"
+#include "tools/solve/move.hpp"
 
 namespace vusk {
+
+inline constexpr int weakest_hero = 4;
+inline constexpr int bonus_hero = 6;  ///< The only one of the bonus levels.
 
 /// One way to play a level, from a fresh carry-over.
 struct Attempt {
@@ -21,6 +25,11 @@ struct Attempt {
 
 /// With every hero who can play the level from its start, and with the weakest from its checkpoint.
 std::vector<Attempt> attempts_at(Level level);
+
+/// The level as the attempt enters it, before its first step.
+World entered(const Catalog& catalog, const Attempt& attempt);
+/// The level in the step after the hero has risen; `moves` gets the wait.
+World begin(const Catalog& catalog, const Attempt& attempt, std::vector<Move>& moves);
 
 struct Verdict {
   std::optional<std::string> script;  ///< A replay that wins, if one was found.

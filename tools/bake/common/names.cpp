@@ -38,14 +38,18 @@ std::vector<std::string> sprite_names(const fs::path& assets) {
   return names;
 }
 
-/// Constants that count up from 0, in the order in which the game loads these assets.
-std::string numbered(std::string_view type, const auto& names) {
+/// Constants that count up from 0, in the order in which the game loads these assets, and the
+/// list of their names, against which the game checks the bake.
+std::string numbered(std::string_view type, std::string_view list_name, const auto& names) {
   std::string lines;
+  std::string list;
   int number = 0;
   for (const std::string& name : names) {
     lines += fmt::format("inline constexpr {} {}{{{}}};\n", type, name, number++);
+    list += fmt::format("    \"{}\",\n", name);
   }
-  return lines;
+  return lines + fmt::format("inline constexpr std::array<std::string_view, {}> {}{{\n{}}};\n",
+                             names.size(), list_name, list);
 }
 
 std::string rooms(const fs::path& assets) {
@@ -65,11 +69,14 @@ void write_names(const fs::path& assets, const fs::path& header) {
   write_if_changed(
       header,
       fmt::format("// Written by vusk-bake from the sources under assets/.\n#pragma once\n\n"
+                  "#include <array>\n#include <string_view>\n\n"
                   "#include \"runtime/asset_ids.hpp\"\n\nnamespace vusk {{\n\n{}\n{}\n{}\n"
-                  "inline constexpr AssetCounts named_assets{{{}, {}, {}}};\n\n"
+                  "inline constexpr AssetNames named_assets{{named_sprites, named_sounds, "
+                  "named_paths}};\n\n"
                   "namespace rooms {{\n{}}}  // namespace rooms\n\n}}  // namespace vusk\n",
-                  numbered("Sprite", sprites), numbered("Sound", sounds), numbered("Path", paths),
-                  sprites.size(), sounds.size(), paths.size(), rooms(assets)));
+                  numbered("Sprite", "named_sprites", sprites),
+                  numbered("Sound", "named_sounds", sounds), numbered("Path", "named_paths", paths),
+                  rooms(assets)));
 }
 
 }  // namespace vusk::bake

@@ -1,0 +1,59 @@
+// How hard a level is, found by playing copies of the real game as careless and as sloppy players.
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "game/state/level.hpp"
+#include "game/state/world.hpp"
+#include "runtime/key.hpp"
+
+namespace vusk {
+
+/// A careless player: he holds right and presses jump on a beat, whatever comes.
+struct Rhythm {
+  int beat_moves = 4;      ///< From one jump to the next.
+  int air_jump_after = 0;  ///< Moves from a jump to its air jump; 0 for none.
+  int offset = 0;          ///< Moves before the first jump.
+};
+
+/// The share of the way from where the hero stands to the level end that the rhythm brings him
+/// before he first dies, or stops getting on.
+double share_reached(World world, Rhythm rhythm);
+
+/// A key that goes down or up before a step, counted from the level's entry.
+struct KeyChange {
+  int step = 0;
+  Key key{};
+  bool down = false;
+};
+
+/// The keys of a replay script, from its `goto`.
+std::vector<KeyChange> key_changes_of(std::string_view script);
+
+/// Whether the keys bring the hero to the level end without his losing a life. `world` has just
+/// entered the level.
+bool keys_win(World world, std::span<const KeyChange> keys);
+
+/// The same keys, each moved by up to `most_steps` either way, as a hurried or a slow hand moves
+/// them. The order of the changes stays.
+std::vector<KeyChange> shaken(std::span<const KeyChange> keys, int most_steps, unsigned seed);
+
+struct Difficulty {
+  double careless = 0;      ///< The average share of the way that the careless players get.
+  double sloppy = 0;        ///< The share of shaken proofs that still win.
+  bool proof_wins = false;  ///< Unshaken; without it `sloppy` means nothing.
+
+  /// From 0, a level that no player can fail, to 100. The careless players weigh more: they are
+  /// many ways of playing, where the shaken proofs follow one way, as closely as it was found.
+  double score() const { return 100 * (1 - (2 * careless + sloppy) / 3); }
+};
+
+/// Of each level, played by heroes 1 and 4 (the bonus hero in a bonus level) to the proofs in
+/// `proofs`.
+std::vector<Difficulty> difficulty_of(const Catalog& catalog, std::span<const Level> levels,
+                                      const std::filesystem::path& proofs);
+
+}  // namespace vusk
