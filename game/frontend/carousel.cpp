@@ -59,6 +59,11 @@ bool Carousel::choose(World& world) const {
 }
 
 void Carousel::draw(const World& world, Canvas& canvas) const {
+  // The menu's room is the display, so the arrows stand where the GUI would put them; drawn here,
+  // under the cards, they let a card that slides past them stay in front.
+  const bool large = greater(world.global.ww, 1280) || world.global.has_large_display();
+  draw_arrows(canvas, world, Key::left, Key::right, large);
+
   struct Card {
     int frame;
     Point on_circle;
@@ -81,8 +86,6 @@ void Carousel::draw(const World& world, Canvas& canvas) const {
 }
 
 void Carousel::draw_gui(const World& world, Canvas& canvas) const {
-  const bool large = greater(world.global.ww, 1280) || world.global.has_large_display();
-  draw_arrows(canvas, world, Key::left, Key::right, large);
   draw_back_button(canvas, world.global);
 }
 

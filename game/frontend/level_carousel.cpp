@@ -1,5 +1,6 @@
 #include "game/frontend/level_carousel.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "game/frontend/level_routing.hpp"
@@ -10,6 +11,16 @@ namespace vusk {
 namespace {
 
 constexpr Label best_score_label{sprite_score_text_smaller, {4, 5, 6, 7}};
+/// From the middle of the display to the empty places of a level with no best score, in the groove.
+constexpr Point no_best_score_offset{0, 82};
+/// From the middle of the display to the Enter cap, right of the window's play button.
+constexpr Point enter_cap_offset{232, 215};
+/// Half the Enter cap's width and a little more, which keeps it on its zone.
+constexpr double enter_cap_reach_px = 50;
+
+Box enter_zone(const Global& global) {
+  return Box::sized(global.ww / 4, 75, global.ww / 2, global.hh - 150);
+}
 
 /// Where a chapter's last position is remembered, modulo 9: the bonus level is 0.
 std::string position_key(Level level) { return "level_temp" + std::to_string(level.chapter); }
@@ -31,7 +42,7 @@ void LevelCarousel::create(World& world) {
   global.selectlevel = Level{}.code();
   reload_tutorial_flags(world);
   add_page_zones(world);
-  world.input.add_zone(Box::sized(global.ww / 4, 75, global.ww / 2, global.hh - 150), Key::enter);
+  world.input.add_zone(enter_zone(global), Key::enter);
   add_back_zone(world);
 }
 
@@ -55,10 +66,17 @@ void LevelCarousel::draw_gui(const World& world, Canvas& canvas) const {
     draw_label(canvas, global, best_score_label, centre + Point{0, 70});
     draw_five_digits(canvas, sprite_number_opak_smallest, score_high_,
                      {centre + Point{10, 70}, 30});
+  } else {
+    canvas.draw(sprite_no_best_score, 0, centre + no_best_score_offset);
   }
   if (!shown_.is_open(global)) {
     canvas.draw(sprite_locked_lev, 0, centre);
     canvas.draw(sprite_locked_level, 0, centre);
+  } else {
+    // A narrow display's zone ends sooner, and the cap moves in over the end of the button.
+    const Point cap = centre + enter_cap_offset;
+    draw_key_cap(canvas, Key::enter,
+                 {std::min(cap.x, enter_zone(global).right - enter_cap_reach_px), cap.y});
   }
 }
 

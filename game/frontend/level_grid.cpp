@@ -9,6 +9,11 @@ namespace {
 constexpr int upper_row_length = 4;
 constexpr Box button_zone{-125, -125, 125, 125};
 constexpr Box trophy_zone{-125, -75, 125, 75};
+/// From a clock's middle to its key's cap, beside its lower left foot: the bonus level's clock
+/// has its number at the lower right.
+constexpr Point button_cap_offset{-92, 90};
+/// From the trophy's middle to the cap of B, at its left.
+constexpr Point trophy_cap_offset{-60, 35};
 
 Point button_centre(const Global& global, int position) {
   if (position <= upper_row_length) return {2 * position * global.ww / 10, global.hh / 4 + 70};
@@ -59,9 +64,12 @@ void LevelGrid::draw_gui(const World& world, Canvas& canvas) const {
     if (const auto level = Level::at(global.chapter, position)) {
       canvas.draw(level->is_open(global) ? level_numbers : level_numbers_locked, position - 1,
                   button_centre(global, position));
+      draw_key_cap(canvas, digit_key(position),
+                   button_centre(global, position) + button_cap_offset);
     }
   }
   canvas.draw(sprite_trophy_button, 0, trophy_centre(global));
+  draw_key_cap(canvas, keys::best_scores, trophy_centre(global) + trophy_cap_offset);
 }
 
 }  // namespace vusk

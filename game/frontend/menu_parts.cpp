@@ -13,6 +13,11 @@ struct ArrowFrames {
 constexpr ArrowFrames large_arrows{arrow_buttons, 8, 1, 9, 3};
 constexpr ArrowFrames small_arrows{arrow_buttons_smaller, 0, 1, 2, 3};
 
+/// From the back button's origin to the middle of its Esc cap, right of the picture.
+constexpr Point back_cap_offset{232, 8};
+/// From an arrow's middle down to the middle of its key's cap.
+constexpr double arrow_cap_drop_px = 66;
+
 }  // namespace
 
 void keep_menu_music_playing(World& world, Sound track) {
@@ -25,6 +30,7 @@ void add_back_zone(World& world, double height) {
 
 void draw_back_button(Canvas& canvas, const Global& global, double y) {
   draw_label(canvas, global, {sprite_back_button}, {80, y});
+  draw_key_cap(canvas, Key::back, Point{80, y} + back_cap_offset);
 }
 
 void add_page_zones(World& world) {
@@ -52,6 +58,8 @@ void draw_arrows(Canvas& canvas, const World& world, Key left, Key right, bool l
               {29 * ww / 32, y});
   canvas.draw(arrows.sprite, world.input.held(left) ? arrows.left_pressed : arrows.left,
               {3 * ww / 32, y});
+  draw_key_cap(canvas, right, {29 * ww / 32, y + arrow_cap_drop_px});
+  draw_key_cap(canvas, left, {3 * ww / 32, y + arrow_cap_drop_px});
 }
 
 void DelayedSpawner::step(World& world) {

@@ -56,6 +56,10 @@ struct Toggle {
 constexpr Toggle music_toggle{keys::music, &Global::music, -125, 1, {1, 5, 5, 11}};
 constexpr Toggle sound_toggle{keys::sound, &Global::sound, 0, 3, {3, 7, 9, 13}};
 constexpr double language_row_y = 125;
+/// From a row's middle to its key's cap, just before the switch.
+constexpr double row_cap_x = 140;
+/// From the top left of a side button's zone to its key's badge, on the rim's inner lower corner.
+constexpr Point side_cap_offset{76, 75};
 
 void add_row_zone(World& world, Key key, double y) {
   world.input.add_zone(Box{-300, y - 30, 300, y + 30}.moved(world.global.display_centre()), key);
@@ -65,6 +69,9 @@ void draw_side_button(Canvas& canvas, const Global& global, const SideButton& bu
   const Box zone = button.zone(global);
   canvas.draw(sprite_socialmedia_buttons, button.frame, {zone.left, zone.top});
   draw_label(canvas, global, button.label, {zone.left + 50, global.hh / 2 + button.label_y});
+  const double cap_x =
+      button.on_right ? zone.right - side_cap_offset.x : zone.left + side_cap_offset.x;
+  draw_key_cap(canvas, button.key, {cap_x, zone.top + side_cap_offset.y}, KeyCapSize::badge);
 }
 
 void draw_toggle(Canvas& canvas, const Global& global, const Toggle& toggle) {
@@ -74,6 +81,7 @@ void draw_toggle(Canvas& canvas, const Global& global, const Toggle& toggle) {
   if (const auto off_text = pick(toggle.off_texts, global.language)) {
     canvas.draw(sprite_settings_text, *off_text + on, centre + Point{-150, toggle.y});
   }
+  draw_key_cap(canvas, toggle.key, centre + Point{row_cap_x, toggle.y});
 }
 
 }  // namespace
@@ -131,6 +139,7 @@ void Settings::draw_gui(const World& world, Canvas& canvas) const {
   draw_side_button(canvas, global, credits_button);
   draw_label(canvas, global, {sprite_settings_lang},
              global.display_centre() + Point{0, language_row_y});
+  draw_key_cap(canvas, keys::language, global.display_centre() + Point{row_cap_x, language_row_y});
 }
 
 }  // namespace vusk

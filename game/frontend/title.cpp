@@ -8,6 +8,11 @@ namespace vusk {
 namespace {
 
 constexpr double corner_zone_px = 300;
+/// From the middle of a corner button to the middle of its key's cap, toward the display's middle.
+constexpr Point corner_cap_offset{105, 50};
+/// From the top left of the play zone to its key's cap, under the button's left end, where a small
+/// display's settings zone does not reach.
+constexpr Point play_cap_offset{90, 216};
 
 Box play_zone(const Global& global) {
   const Point offset = global.has_large_display() ? Point{0, 60} : Point{-100, 0};
@@ -67,11 +72,17 @@ void Title::step(World& world) {
 
 void Title::draw_gui(const World& world, Canvas& canvas) const {
   const Global& global = world.global;
-  canvas.draw(settings_button, 0, {global.ww - 130, global.hh - 120});
-  canvas.draw(sprite_exit, 0, {130, global.hh - 120});
+  const Point settings_at{global.ww - 130, global.hh - 120};
+  const Point exit_at{130, global.hh - 120};
+  canvas.draw(settings_button, 0, settings_at);
+  draw_key_cap(canvas, keys::settings,
+               settings_at + Point{-corner_cap_offset.x, corner_cap_offset.y});
+  canvas.draw(sprite_exit, 0, exit_at);
+  draw_key_cap(canvas, keys::exit, exit_at + corner_cap_offset);
   draw_energy_over_play_button(canvas, global);
   const Box play = play_zone(global);
   draw_label(canvas, global, {sprite_play_button2}, {play.left + 337, play.top});
+  draw_key_cap(canvas, keys::play, Point{play.left, play.top} + play_cap_offset);
   draw_label(canvas, global, {sprite_game_title},
              {global.ww / 2, global.has_large_display() ? 90.0 : 40.0});
   canvas.draw(sprite_copyright_text, 0, {global.ww / 2, global.hh - 60});

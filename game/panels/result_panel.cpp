@@ -3,6 +3,7 @@
 #include "game/level/heroes.hpp"
 #include "game/level/level_room.hpp"
 #include "game/level/readouts.hpp"
+#include "game/state/keys.hpp"
 #include "game/state/screen.hpp"
 
 namespace vusk {
@@ -21,6 +22,11 @@ constexpr PerLanguage<double> badge_x{-200, -200, -200, -170};
 // The unlock message's frames: one for having finished each level, then the plain label of the
 // change-hero button, then one for the start of each chapter.
 constexpr int plain_unlock_frame = level_count;
+
+/// From the top of a round button to its key's badge, on the bottom of its rim.
+constexpr Point button_cap_offset{0, 85};
+/// From the middle of the panel to the cap of the change-hero button, at its right end.
+constexpr Point change_hero_cap_offset{265, 66};
 
 int unlock_frame_in_play(const Global& global) {
   const auto level = current_level(global);
@@ -65,9 +71,11 @@ class PanelPainter {
   void draw_window() {
     if (global_.has_large_display() && !is(Form::failure)) {
       draw_label(canvas_, global_, is(Form::pause) ? pause_window : success_window, at(0, 0));
-    } else {
-      canvas_.draw(sprite_window_lev_suc_smaller, 0, at(0, 0));
+      return;
     }
+    canvas_.draw(sprite_window_lev_suc_smaller, 0, at(0, 0));
+    if (global_.has_large_display())
+      draw_label(canvas_, global_, {sprite_failure_heading}, at(0, 0));
   }
 
   void draw_counters() {
@@ -83,22 +91,28 @@ class PanelPainter {
   void draw_unlock_message() {
     const auto message = pick(unlock_messages, global_.language);
     if (!message) return;
-    if (is(Form::success)) {
-      canvas_.draw(*message, unlock_frame_on_success(global_), at(3, 10));
-    } else {
-      canvas_.draw(*message, unlock_frame_in_play(global_), at(0, 10));
+    const int frame =
+        is(Form::success) ? unlock_frame_on_success(global_) : unlock_frame_in_play(global_);
+    canvas_.draw(*message, frame, is(Form::success) ? at(3, 10) : at(0, 10));
+    // Only the plain label is the change-hero button; the others count the levels until it is.
+    if (frame == plain_unlock_frame) {
+      draw_key_cap(canvas_, keys::change_hero,
+                   at(change_hero_cap_offset.x, change_hero_cap_offset.y));
     }
   }
 
   void draw_buttons() {
-    const auto draw = [&](Button button, double x) {
+    const auto draw = [&](Button button, double x, std::optional<Key> key) {
       canvas_.draw(level_end_buttons, static_cast<int>(button), at(x, 125));
+      if (key) draw_key_cap(canvas_, *key, at(x, 125) + button_cap_offset, KeyCapSize::badge);
     };
-    if (is(Form::pause)) draw(Button::resume, 160);
-    if (is(Form::failure)) draw(Button::locked_next, 160);
-    if (is(Form::success) && !equal(global_.curlevel, level_count + 1)) draw(Button::next, 160);
-    draw(Button::restart, 0);
-    draw(Button::home, -160);
+    if (is(Form::pause)) draw(Button::resume, 160, keys::resume);
+    if (is(Form::failure)) draw(Button::locked_next, 160, std::nullopt);
+    if (is(Form::success) && !equal(global_.curlevel, level_count + 1)) {
+      draw(Button::next, 160, Key::enter);
+    }
+    draw(Button::restart, 0, keys::restart);
+    draw(Button::home, -160, keys::home);
   }
 
   Canvas& canvas_;

@@ -119,16 +119,31 @@ TEST_P(Layout, KeepsEveryoneOnTheirFloorForAMinute) {
   for (const auto& [id, fallen] : placed) ADD_FAILURE() << fallen.first << " has fallen";
 }
 
+TEST_P(Layout, LeavesRoomToFrameEvenTheLowestFloorAboveTheFireButton) {
+  if (GetParam().is_bonus()) GTEST_SKIP() << "the bonus hero has no fire button";
+  Playtest life("set character 1\n" + entry());  // A hero with a weapon.
+  life.step_until([&] { return life.world().find<Hero>() != nullptr; });
+  double lowest = 0;
+  for (const Box& wall : map.walls) {
+    const Box above = Box::sized(wall.left + 1, wall.top - 1, wall.width() - 2, 1);
+    if (!life.world().is_walled(above)) lowest = std::max(lowest, wall.top);
+  }
+  life.world().camera.jump_to({life.hero().x, lowest});
+  EXPECT_LT(lowest - life.world().camera.view().top, life.gui_top(arrow_buttons, 6))
+      << "the floor at y " << lowest << " is too near the bottom of the room";
+}
+
 /// What each level meets the player with; the first meetings are those of the whole game.
-const Census& census_of(Level level) {
+const Census& census_in(Level level) {
   static const std::vector<Census> censuses = census_of(catalog(), all_levels());
   return censuses.at(level.number() - 1);
 }
 
-// Enough to keep the player busy, but never a wall: no screen holds more than five threats.
+// Enough to keep the player busy, but never a wall: no screen's width of the way holds more than
+// five threats.
 TEST_P(Layout, MeetsThePlayerWithAFairShareOfThreatsAndPickups) {
   if (GetParam().is_bonus()) return;
-  const Census& census = census_of(GetParam());
+  const Census& census = census_in(GetParam());
   const double fewest_threats = GetParam().number() == 1 ? 1 : 2;
   EXPECT_TRUE(census.threats_per_screen() >= fewest_threats && census.threats_per_screen() <= 5)
       << census.threats_per_screen() << " threats a screen";
@@ -138,7 +153,7 @@ TEST_P(Layout, MeetsThePlayerWithAFairShareOfThreatsAndPickups) {
 }
 
 TEST_P(Layout, ShowsEachNewKindOfEnemyAlone) {
-  for (const Meeting& meeting : census_of(GetParam()).meetings) {
+  for (const Meeting& meeting : census_in(GetParam()).meetings) {
     EXPECT_TRUE(meeting.alone()) << meeting.kind << " at x " << meeting.x << " has another enemy "
                                  << *meeting.nearest_px << " px away";
   }

@@ -89,15 +89,51 @@ bool Playtest::hears(Sound sound) {
   });
 }
 
-std::vector<int> Playtest::gui_frames(Sprite sprite) {
+namespace {
+
+void add_pictures(std::vector<Picture>& pictures, const std::vector<DrawCommand>& layer,
+                  Sprite sprite) {
+  for (const DrawCommand& command : layer) {
+    const auto* picture = std::get_if<Picture>(&command);
+    if (picture != nullptr && picture->sprite == sprite) pictures.push_back(*picture);
+  }
+}
+
+}  // namespace
+
+std::vector<Picture> Playtest::gui_pictures(Sprite sprite) {
   DrawList list;
   draw_stage(world(), list);
+  std::vector<Picture> pictures;
+  add_pictures(pictures, list.gui, sprite);
+  return pictures;
+}
+
+std::vector<Picture> Playtest::menu_pictures(Sprite sprite) {
+  DrawList list;
+  draw_stage(world(), list);
+  std::vector<Picture> pictures;
+  add_pictures(pictures, list.scene, sprite);
+  add_pictures(pictures, list.gui, sprite);
+  return pictures;
+}
+
+std::vector<int> Playtest::gui_frames(Sprite sprite) {
   std::vector<int> frames;
+  for (const Picture& picture : gui_pictures(sprite)) frames.push_back(picture.frame);
+  return frames;
+}
+
+double Playtest::gui_top(Sprite sprite, int frame) {
+  DrawList list;
+  draw_stage(world(), list);
   for (const DrawCommand& command : list.gui) {
     const auto* picture = std::get_if<Picture>(&command);
-    if (picture != nullptr && picture->sprite == sprite) frames.push_back(picture->frame);
+    if (picture != nullptr && picture->sprite == sprite && picture->frame == frame) {
+      return picture->at.y + catalog()[sprite].frames[frame].box.top;
+    }
   }
-  return frames;
+  throw std::runtime_error(fmt::format("{} {} is not drawn", catalog()[sprite].name, frame));
 }
 
 }  // namespace vusk

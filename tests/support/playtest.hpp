@@ -55,8 +55,15 @@ class Playtest {
   int started(Sound sound);
   /// Whether it is playing and not paused.
   bool hears(Sound sound);
+  /// The pictures of a sprite on the GUI layer, in drawing order.
+  std::vector<Picture> gui_pictures(Sprite sprite);
+  /// The pictures of a sprite in a room that is the display, on either layer.
+  std::vector<Picture> menu_pictures(Sprite sprite);
   /// The frames of a sprite on the GUI layer, in drawing order.
   std::vector<int> gui_frames(Sprite sprite);
+  /// The top of the first picture of that frame on the GUI layer, in display pixels; throws if
+  /// there is none.
+  double gui_top(Sprite sprite, int frame);
 
   std::string output() const { return output_.str(); }
 

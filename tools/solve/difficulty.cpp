@@ -62,11 +62,10 @@ Move beat(const Hero& hero, Rhythm rhythm, int move) {
           .jump = in_beat == 0 || (rhythm.air_jump_after > 0 && in_beat == rhythm.air_jump_after)};
 }
 
+/// Empty if there is no such file, which is a proof that does not win.
 std::string text_of(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) throw std::runtime_error(file.string() + ": cannot be read");
   std::ostringstream text;
-  text << in.rdbuf();
+  text << std::ifstream(file).rdbuf();
   return text.str();
 }
 
@@ -82,6 +81,7 @@ struct Trial {
   int shake = 0;  ///< Of a proof's keys; 0 plays them as they are.
   unsigned seed = 0;
   double result = 0;  ///< The share of the way; or, of a proof, 1 if it wins.
+  double x = 0;       ///< Where a careless player stopped.
 };
 
 std::vector<Trial> trials_of(Level level, int hero) {
@@ -96,25 +96,39 @@ std::vector<Trial> trials_of(Level level, int hero) {
   return trials;
 }
 
-double result_of(const Catalog& catalog, const Trial& trial, std::span<const KeyChange> proof) {
+void run(const Catalog& catalog, Trial& trial, std::span<const KeyChange> proof) {
   const Attempt attempt{trial.level, trial.hero};
   if (trial.rhythm) {
     std::vector<Move> wait;
-    return share_reached(begin(catalog, attempt, wait), *trial.rhythm);
+    const Reach reach = reach_of(begin(catalog, attempt, wait), *trial.rhythm);
+    trial.result = reach.share;
+    trial.x = reach.x;
+    return;
   }
   const std::vector<KeyChange> keys = trial.shake == 0 ? std::vector(proof.begin(), proof.end())
                                                        : shaken(proof, trial.shake, trial.seed);
-  return keys_win(entered(catalog, attempt), keys) ? 1 : 0;
+  trial.result = keys_win(entered(catalog, attempt), keys) ? 1 : 0;
+}
+
+std::optional<Spot> worst_spot(const std::vector<double>& stops) {
+  std::optional<Spot> worst;
+  for (const double x : stops) {
+    const auto near = [&](double other) { return std::abs(other - x) <= spot_px; };
+    const int players = static_cast<int>(std::ranges::count_if(stops, near));
+    if (!worst || players > worst->players) worst = Spot{x, players};
+  }
+  return worst;
 }
 
 Difficulty summary_of(std::span<const Trial> trials) {
   Difficulty difficulty{.proof_wins = true};
-  int careless_runs = 0;
+  std::vector<double> stops;
   int shaken_runs = 0;
   for (const Trial& trial : trials) {
     if (trial.rhythm) {
       difficulty.careless += trial.result;
-      ++careless_runs;
+      ++difficulty.careless_players;
+      if (trial.result < 1) stops.push_back(trial.x);
     } else if (trial.shake == 0) {
       difficulty.proof_wins = difficulty.proof_wins && trial.result > 0;
     } else {
@@ -122,14 +136,15 @@ Difficulty summary_of(std::span<const Trial> trials) {
       ++shaken_runs;
     }
   }
-  difficulty.careless /= careless_runs;
+  difficulty.careless /= difficulty.careless_players;
+  difficulty.worst_spot = worst_spot(stops);
   difficulty.sloppy /= shaken_runs;
   return difficulty;
 }
 
 }  // namespace
 
-double share_reached(World world, Rhythm rhythm) {
+Reach reach_of(World world, Rhythm rhythm) {
   const double start = world.find<Hero>()->x;
   const double end = x_of_level_end(world);
   double furthest = start;
@@ -140,7 +155,7 @@ double share_reached(World world, Rhythm rhythm) {
     const Move next = beat(*hero, rhythm, move);
     play(world, last, next);
     last = next;
-    if (has_reached_end(world)) return 1;
+    if (has_reached_end(world)) return {1, end};
     hero = world.find<Hero>();
     if (hero == nullptr) break;
     if (hero->x > furthest + progress_px) {
@@ -148,7 +163,7 @@ double share_reached(World world, Rhythm rhythm) {
       stalled = 0;
     }
   }
-  return std::clamp((furthest - start) / (end - start), 0.0, 1.0);
+  return {std::clamp((furthest - start) / (end - start), 0.0, 1.0), furthest};
 }
 
 std::vector<KeyChange> key_changes_of(std::string_view script) {
@@ -215,7 +230,7 @@ std::vector<Difficulty> difficulty_of(const Catalog& catalog, std::span<const Le
   }
   parallel_for(all.size(), [&](std::size_t i) {
     Trial& trial = *all[i];
-    trial.result = result_of(catalog, trial, proof_keys.at({trial.level.number(), trial.hero}));
+    run(catalog, trial, proof_keys.at({trial.level.number(), trial.hero}));
   });
   std::vector<Difficulty> difficulties(levels.size());
   std::ranges::transform(trials, difficulties.begin(), summary_of);

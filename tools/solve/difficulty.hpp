@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -19,9 +20,13 @@ struct Rhythm {
   int offset = 0;          ///< Moves before the first jump.
 };
 
-/// The share of the way from where the hero stands to the level end that the rhythm brings him
-/// before he first dies, or stops getting on.
-double share_reached(World world, Rhythm rhythm);
+struct Reach {
+  double share = 0;  ///< Of the way from where the hero stood to the level end.
+  double x = 0;      ///< The furthest that he got.
+};
+
+/// How far the rhythm brings the hero before he first dies, or stops getting on.
+Reach reach_of(World world, Rhythm rhythm);
 
 /// A key that goes down or up before a step, counted from the level's entry.
 struct KeyChange {
@@ -41,14 +46,24 @@ bool keys_win(World world, std::span<const KeyChange> keys);
 /// them. The order of the changes stays.
 std::vector<KeyChange> shaken(std::span<const KeyChange> keys, int most_steps, unsigned seed);
 
+/// Where many careless players come to grief.
+struct Spot {
+  double x = 0;
+  int players = 0;  ///< Of those who do not win, those who stop within `spot_px` of `x`.
+};
+
+inline constexpr double spot_px = 250;
+
 struct Difficulty {
-  double careless = 0;      ///< The average share of the way that the careless players get.
+  double careless = 0;             ///< The average share of the way that the careless players get.
+  std::optional<Spot> worst_spot;  ///< None if they all win.
+  int careless_players = 0;
   double sloppy = 0;        ///< The share of shaken proofs that still win.
-  bool proof_wins = false;  ///< Unshaken; without it `sloppy` means nothing.
+  bool proof_wins = false;  ///< Unshaken, and of every hero; without it `sloppy` means nothing.
 
   /// From 0, a level that no player can fail, to 100. The careless players weigh more: they are
   /// many ways of playing, where the shaken proofs follow one way, as closely as it was found.
-  double score() const { return 100 * (1 - (2 * careless + sloppy) / 3); }
+  double score() const { return 100 * (1 - (proof_wins ? (2 * careless + sloppy) / 3 : careless)); }
 };
 
 /// Of each level, played by heroes 1 and 4 (the bonus hero in a bonus level) to the proofs in

@@ -63,21 +63,28 @@ std::string crowded_meetings(const Census& census) {
   return text;
 }
 
+std::string worst_spot(const Difficulty& difficulty) {
+  if (!difficulty.worst_spot) return "";
+  return fmt::format("{:.0f} {}/{}", difficulty.worst_spot->x, difficulty.worst_spot->players,
+                     difficulty.careless_players);
+}
+
 /// A row for each level asked about; the first meetings are those of the whole game.
 void print_measures(const Catalog& catalog, const std::vector<Level>& levels,
                     const std::filesystem::path& proofs) {
   const std::vector<Census> censuses = census_of(catalog, all_levels());
   const std::vector<Difficulty> difficulties = difficulty_of(catalog, levels, proofs);
-  fmt::print("{:<6}{:>8}{:>9}{:>8}{:>9}{:>10}{:>8}{:>6}  {}\n", "level", "screens", "threats",
-             "busiest", "pickups", "careless", "sloppy", "hard",
+  fmt::print("{:<6}{:>8}{:>9}{:>8}{:>9}{:>10}{:>13}{:>8}{:>6}  {}\n", "level", "screens", "threats",
+             "busiest", "pickups", "careless", "worst spot", "sloppy", "hard",
              "first met beside another enemy, px");
   for (std::size_t i = 0; i < levels.size(); ++i) {
     const Census& census = censuses[levels[i].number() - 1];
     const Difficulty& difficulty = difficulties[i];
-    fmt::print("{:<6}{:>8.1f}{:>9.1f}{:>8}{:>9.1f}{:>9.0f}%{:>7}%{:>6.0f}  {}\n",
+    fmt::print("{:<6}{:>8.1f}{:>9.1f}{:>8}{:>9.1f}{:>9.0f}%{:>13}{:>8}{:>6.0f}  {}\n",
                levels[i].room().name.substr(6), census.screens, census.threats_per_screen(),
                census.busiest_screen(), census.pickups_per_screen(), 100 * difficulty.careless,
-               difficulty.proof_wins ? fmt::format("{:.0f}", 100 * difficulty.sloppy) : "stale",
+               worst_spot(difficulty),
+               difficulty.proof_wins ? fmt::format("{:.0f}%", 100 * difficulty.sloppy) : "stale",
                difficulty.score(), crowded_meetings(census));
   }
 }
@@ -92,17 +99,30 @@ int run(int argc, char** argv) {
       ->capture_default_str();
   app.add_flag("--measure", measure,
                "Instead, prints a row for each level: how long and how busy it is, and how hard");
-  app.footer(R"(The columns of --measure, along the way from the start to the level end:
-  screens   its length, in screens of 1,920 px
-  threats   enemies (or bonus creatures) and hazards (bomb droppers too) a screen; hazard
-            pieces less than 200 px apart count as one
-  busiest   the most threats within any 1,920 px
-  pickups   flesh, fire and health a screen
-  careless  how far, on average, heroes 1 and 4 get before they first die or stick, holding
-            right and jumping on a beat (one of ten rhythms, each begun at three points)
-  sloppy    the share of the proofs of heroes 1 and 4 that still win with every key moved by
-            up to 1, 2 or 3 steps at random ("stale" if a proof itself no longer wins)
-  hard      0 to 100: 100 less the average of careless (counted twice) and sloppy
+  app.footer(R"(Without --measure, a line for each proof:
+  level_11_hero4.replay: won in 92 s, -12 at x 5230
+              the proof is written; it wins in 92 s of play, and on the way the hero loses
+              12 health about x 5230 (a mark for each move of 6 steps that hurts him)
+  level_11_hero4.replay: NO WAY past x 5230, y 1120
+              none was found; the search got no further than standing there, so look there
+  level_11: NO WAY ON from x 5230, y 1120
+              a trap: the weakest hero can stand there unharmed, but cannot get on
+It exits with 1 if any proof was not found or any trap was.
+
+The columns of --measure, along the way from the start to the level end:
+  screens     its length, in screens of 1,920 px
+  threats     enemies (or bonus creatures) and hazards (bomb droppers too) a screen; hazard
+              pieces less than 200 px apart count as one
+  busiest     the most threats within any 1,920 px
+  pickups     flesh, fire and health a screen
+  careless    how far, on average, heroes 1 and 4 get before they first die or stick, holding
+              right and jumping on a beat (one of ten rhythms, each begun at three points)
+  worst spot  the x where most of the careless players who fail stop, give or take 250 px,
+              and how many of them stop there
+  sloppy      the share of the proofs of heroes 1 and 4 that still win with every key moved
+              by up to 1, 2 or 3 steps at random ("stale" if a proof is missing or loses)
+  hard        0 to 100: 100 less the average of careless (counted twice) and sloppy; or of
+              careless alone if a proof is stale
 and the kinds of enemy met for the first time in the game with another enemy within 960 px
 in x, with the distance. A bonus level is played by its own hero.)");
   CLI11_PARSE(app, argc, argv);

@@ -214,7 +214,9 @@ TEST(LevelChoosers, ShowTheBestScoreAndRefuseALockedLevel) {
   EXPECT_EQ(player.use(digit_key(2)).gui_frames(level_numbers_locked).size(), 8);
   EXPECT_THAT(player.use(keys::best_scores).gui_frames(sprite_number_opak_smallest),
               ElementsAre(0, 0, 1, 2, 3));
+  EXPECT_THAT(player.gui_frames(sprite_no_best_score), ElementsAre());
   EXPECT_THAT(player.use(keys::next_page).gui_frames(sprite_number_opak_smallest), ElementsAre());
+  EXPECT_THAT(player.gui_frames(sprite_no_best_score), ElementsAre(0));
   EXPECT_EQ(player.run("press 13\nstep 1").started(sound_click_locked), 1);
   EXPECT_EQ(player.world().next_room(), std::nullopt);
 }

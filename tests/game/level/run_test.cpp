@@ -1,5 +1,4 @@
 // A run from the rise to the level's end: lives, carry-over, checkpoint, timer and pause.
-#include "runtime/draw_stage.hpp"
 #include "tests/support/arena.hpp"
 
 namespace vusk {
@@ -130,17 +129,8 @@ TEST(Camera, HoldsItsHeightThroughAJumpAndStaysInTheRoom) {
 TEST(Camera, KeepsTheFloorAheadAboveTheFireButton) {
   Arena game(2);  // A hero with a weapon, so the fire button is drawn.
   game.step(120);
-  DrawList list;
-  draw_stage(game.world(), list);
-  const auto fire_button = std::ranges::find_if(list.gui, [](const DrawCommand& command) {
-    const auto* picture = std::get_if<Picture>(&command);
-    return picture != nullptr && picture->sprite == arrow_buttons && picture->frame == 6;
-  });
-  ASSERT_NE(fire_button, list.gui.end());
-  const Picture& button = std::get<Picture>(*fire_button);
-  const double button_top = button.at.y + catalog()[arrow_buttons].frames[button.frame].box.top;
   // What walks along the floor passes above the button.
-  EXPECT_LT(arena::floor - game.world().camera.view().top, button_top);
+  EXPECT_LT(arena::floor - game.world().camera.view().top, game.gui_top(arrow_buttons, 6));
 }
 
 }  // namespace

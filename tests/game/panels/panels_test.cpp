@@ -91,6 +91,15 @@ TEST(FailureScreen, AddsTheTimeLeftLocksNextAndRetriesAfresh) {
   EXPECT_EQ(game.global().flesh, 0);
 }
 
+TEST(FailureScreen, IsHeadedInThePlayersLanguageLikeTheOtherFormsOnALargeDisplay) {
+  for (int language = 0; language < 4; ++language) {
+    Playtest game(fmt::format("goto start\nset language {}\ngoto level_fail", language));
+    EXPECT_THAT(game.gui_frames(sprite_failure_heading), ElementsAre(language));
+  }
+  Playtest small("display 1024 768\ngoto level_fail");
+  EXPECT_THAT(small.gui_frames(sprite_failure_heading), ElementsAre());
+}
+
 TEST(PausePanel, HoldsTheSoundsAndTakesItsZonesAwayOnResume) {
   Playtest game("goto level_11\nstep 30\ntouch 0 900 50\nstep 1\nlift 0");
   EXPECT_FALSE(game.hears(sound_level_11));

@@ -17,7 +17,7 @@ TEST(CarelessPlayer, GetsAsFarAsHisRhythmTakesHim) {
   for (const Row row :
        {Row{{8}, at_block}, Row{{12, 0, 5}, at_block}, Row{{6, 3}, 1}, Row{{10, 3, 2}, 1}}) {
     Arena game(weakest_hero);
-    EXPECT_NEAR(share_reached(game.world(), row.rhythm), row.reached, 0.02)
+    EXPECT_NEAR(reach_of(game.world(), row.rhythm).share, row.reached, 0.02)
         << row.rhythm.beat_moves << ", " << row.rhythm.air_jump_after;
   }
 }
