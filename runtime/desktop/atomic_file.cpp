@@ -7,6 +7,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <system_error>
 #include <utility>
 
@@ -76,6 +78,26 @@ class Draft {
   int descriptor_ = -1;
 };
 
+/// Removes the drafts of the target that processes which are gone left behind when they were
+/// killed: one that is still alive may be writing its own.
+void sweep_drafts(const fs::path& target) noexcept try {
+  const std::string prefix = target.filename().string() + ".";
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(target.parent_path(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix) || !name.ends_with(".new")) continue;
+    pid_t writer = 0;
+    const char* digits = name.data() + prefix.size();
+    const auto [end, failure] = std::from_chars(digits, name.data() + name.size(), writer);
+    if (failure == std::errc{} && *end == '-' && writer > 0 && kill(writer, 0) != 0 &&
+        errno == ESRCH) {
+      fs::remove(entry.path(), error);
+    }
+  }
+} catch (const std::exception&) {
+  // A draft left behind is only clutter, and the save itself is whole.
+}
+
 }  // namespace
 
 void replace_file(const fs::path& file, std::string_view content) {
@@ -87,6 +109,7 @@ void replace_file(const fs::path& file, std::string_view content) {
   draft.replace(target);
   // The new name is on the disk only once its folder is.
   if (const Owned<DIR, closedir> entries{opendir(folder.c_str())}) fsync(dirfd(entries.get()));
+  sweep_drafts(target);
 }
 
 }  // namespace vusk

@@ -7,7 +7,8 @@ namespace vusk {
 
 /// Puts the content on the disk so that a crash at any moment leaves the old file or the new one,
 /// whoever else writes it at the same time: the last writer wins. A symbolic link stays, and its
-/// target is replaced. Throws a std::system_error.
+/// target is replaced. Drafts that killed writers left beside it are cleared away. Throws a
+/// std::system_error.
 void replace_file(const std::filesystem::path& file, std::string_view content);
 
 }  // namespace vusk

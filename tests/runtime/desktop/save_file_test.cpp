@@ -109,6 +109,9 @@ TEST(SaveFile, IsWholeWheneverTheProcessIsKilled) {
     SavedValues values = loaded(file.path);
     ASSERT_EQ(values, generation(values["key0"]));
   }
+  // The next write clears away what the killed ones left.
+  SaveFile(file.path).store(generation(0));
+  EXPECT_EQ(std::distance(fs::directory_iterator(file.path.parent_path()), {}), 1);
 }
 
 TEST(SaveFile, IsWholeWhileSeveralCopiesOfTheGameWriteIt) {
