@@ -5,7 +5,6 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
@@ -40,11 +39,12 @@ fs::path link_target(fs::path file) {
 class Draft {
  public:
   explicit Draft(const fs::path& target) {
-    static std::atomic<unsigned> drafts = 0;  // Across the threads of this process.
-    do {
-      path_ = fs::path(target).concat(fmt::format(".{}-{}.new", getpid(), drafts++));
+    // The first free number: another thread of this process may hold the one before.
+    for (unsigned number = 0; descriptor_ < 0; ++number) {
+      path_ = fs::path(target).concat(fmt::format(".{}-{}.new", getpid(), number));
       descriptor_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, new_file_mode);
-    } while (descriptor_ < 0 && errno == EEXIST);
+      if (descriptor_ < 0 && errno != EEXIST) break;
+    }
     if (descriptor_ < 0) path_.clear();
     require(descriptor_ >= 0);
   }
