@@ -25,6 +25,8 @@ constexpr std::array<Panel, 22> panels{{
 constexpr PerLanguage<Sprite> texts{sprite_story_text_eng, sprite_story_text_por,
                                     sprite_story_text_esp, sprite_story_text_tur};
 constexpr int exit_wait_steps = 20;
+/// Above the skip button at the bottom right corner, within its zone.
+constexpr Point skip_cap_from_corner{-98, -150};
 
 }  // namespace
 
@@ -55,6 +57,7 @@ void Story::draw_gui(const World& world, Canvas& canvas) const {
   if (equal(global.language, 0)) canvas.draw(skip_eng, 0, {global.ww - 50, global.hh - 80});
   const auto text = pick(texts, global.language);
   if (text && panel.text) canvas.stretch(*text, *panel.text);
+  draw_key_cap(canvas, keys::skip, Point{global.ww, global.hh} + skip_cap_from_corner);
 }
 
 void StoryExit::step(World& world) {

@@ -60,6 +60,7 @@ TEST(KeyCaps, ShowEveryKeyOfAScreenOnItsOwnZoneInEveryLanguageAndOnASmallDisplay
       {"best scores", "goto start\nset chapter 1\ngoto level_choose", {}},
       {"settings", "goto room_stngs", {}},
       {"credits", "goto room_credits", {}},
+      {"story", "goto room_story", {Key::enter}},  // Its pages show Enter in their own words.
       {"pause", pause, {Key::left, Key::right, Key::back}},
       {"success", "goto level_11\nset level 12\nstep 5\ngoto level_success", {}},
       {"failure", "goto level_11\nset level 12\nstep 5\ngoto level_fail", {Key::enter}},
