@@ -65,6 +65,8 @@ Role role_of(const ObjectType& object) {
   return Role::other;
 }
 
+double x_of_level_end(const RoomMap& map) { return x_of_the(map, is_a<LevelEnd>); }
+
 int Census::busiest_screen() const {
   std::size_t most = 0;
   for (auto first = threats.begin(); first != threats.end(); ++first) {
@@ -76,7 +78,7 @@ int Census::busiest_screen() const {
 
 Census census_of(const RoomMap& map) {
   const double start = x_of_the(map, is_a<RunController>);
-  const double end = x_of_the(map, is_a<LevelEnd>);
+  const double end = x_of_level_end(map);
   Census census{.screens = (end - start) / screen_px};
   std::vector<const Placement*> enemies;
   std::vector<double> hazard_pieces;

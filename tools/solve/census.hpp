@@ -51,6 +51,9 @@ struct Census {
   int busiest_screen() const;
 };
 
+/// Where the level end stands; a map without one has no way through, and throws.
+double x_of_level_end(const RoomMap& map);
+
 /// Counts all that lies on the way; the meetings are those of every kind in the map.
 Census census_of(const RoomMap& map);
 

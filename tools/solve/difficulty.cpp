@@ -6,15 +6,13 @@
 #include <map>
 #include <optional>
 #include <sstream>
-#include <stdexcept>
 
 #include "game/level/hero.hpp"
-#include "game/level/markers.hpp"
-#include "game/level/run_controller.hpp"
 #include "runtime/parallel.hpp"
 #include "runtime/random.hpp"
 #include "runtime/time.hpp"
 #include "tools/replay/script_line.hpp"
+#include "tools/solve/census.hpp"
 #include "tools/solve/proof.hpp"
 
 namespace vusk {
@@ -43,17 +41,6 @@ std::vector<Rhythm> careless_players() {
     }
   }
   return players;
-}
-
-bool has_reached_end(const World& world) { return world.find<RunController>() == nullptr; }
-
-double x_of_level_end(const World& world) {
-  const auto is_end = [](const Placement& it) {
-    return dynamic_cast<const LevelEnd*>(it.object->make().get()) != nullptr;
-  };
-  const auto end = std::ranges::find_if(world.map().placements, is_end);
-  if (end == world.map().placements.end()) throw std::runtime_error(world.map().name + ": no end");
-  return end->at.x;
 }
 
 Move beat(const Hero& hero, Rhythm rhythm, int move) {
@@ -146,7 +133,7 @@ Difficulty summary_of(std::span<const Trial> trials) {
 
 Reach reach_of(World world, Rhythm rhythm) {
   const double start = world.find<Hero>()->x;
-  const double end = x_of_level_end(world);
+  const double end = x_of_level_end(world.map());
   double furthest = start;
   Move last;
   for (int move = 0, stalled = 0; stalled < patience_moves; ++move, ++stalled) {

@@ -6,6 +6,7 @@
 #include "game/level/heroes.hpp"
 #include "game/level/run_controller.hpp"
 #include "runtime/time.hpp"
+#include "tools/solve/census.hpp"
 #include "tools/solve/search.hpp"
 
 namespace vusk {
@@ -41,9 +42,9 @@ World begin(const Catalog& catalog, const Attempt& attempt, std::vector<Move>& m
   return world;
 }
 
-namespace {
-
 bool has_reached_end(const World& world) { return world.find<RunController>() == nullptr; }
+
+namespace {
 
 /// Lets go of the keys and waits for the level to close. Returns whether the hero lived to see it.
 bool wait_for_closing(World& world, Move last, std::vector<Move>& moves) {
@@ -97,11 +98,6 @@ bool is_trap(const World& start, Point place) {
   return !find_way(world, escapes, escape_patience).found;
 }
 
-double x_of_level_end(const World& world) {
-  const auto is_end = [](const Placement& it) { return it.object->name == "object_level_end"; };
-  return std::ranges::find_if(world.map().placements, is_end)->at.x;
-}
-
 }  // namespace
 
 std::string Attempt::file_name() const {
@@ -141,7 +137,7 @@ Verdict prove(const Catalog& catalog, const Attempt& attempt) {
 std::vector<Point> find_traps(const Catalog& catalog, Level level) {
   std::vector<Move> wait;
   const World world = begin(catalog, {level, level.is_bonus() ? bonus_hero : weakest_hero}, wait);
-  const double end = x_of_level_end(world);
+  const double end = x_of_level_end(world.map());
   std::vector<Point> places = standing_places(world, *world.find<Hero>());
   std::erase_if(places, [&](Point place) { return place.x >= end || !is_trap(world, place); });
   return places;

@@ -26,6 +26,9 @@ struct Attempt {
 /// With every hero who can play the level from its start, and with the weakest from its checkpoint.
 std::vector<Attempt> attempts_at(Level level);
 
+/// Whether the hero has reached the level end, which stops the run controller.
+bool has_reached_end(const World& world);
+
 /// The level as the attempt enters it, before its first step.
 World entered(const Catalog& catalog, const Attempt& attempt);
 /// The level in the step after the hero has risen; `moves` gets the wait.
