@@ -1,10 +1,9 @@
 #include "runtime/catalog.hpp"
 
 #include <fmt/core.h>
-#include <algorithm>
 
+#include <algorithm>
 #include <fstream>
-#include <functional>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -26,19 +25,25 @@ auto read_list(const fs::path& file, std::span<const std::string_view> named, co
   try {
     const json list = json::parse(in);
     std::vector<decltype(read(std::string{}, list))> items;
-    for (const auto& entry : list.items()) items.push_back(read(entry.key(), entry.value()));
-    for (std::size_t i = 0; i < named.size(); ++i) {
-      if (i == items.size()) throw std::runtime_error(fmt::format("lacks {}", named[i]));
-      if (std::invoke(name_of, items[i]) != named[i]) {
+    for (const auto& entry : list.items()) {
+      const std::string name = name_of(entry.key(), entry.value());
+      if (items.size() < named.size() && name != named[items.size()]) {
         throw std::runtime_error(fmt::format("has {} where the game expects {}: bake it again",
-                                             std::invoke(name_of, items[i]), named[i]));
+                                             name, named[items.size()]));
       }
+      items.push_back(read(entry.key(), entry.value()));
+    }
+    if (items.size() < named.size()) {
+      throw std::runtime_error(fmt::format("lacks {}", named[items.size()]));
     }
     return items;
   } catch (const std::exception& error) {
     throw AssetError(file, error.what());
   }
 }
+
+/// Sounds and paths are listed by name; sprites in order, each with its name.
+std::string by_key(const std::string& key, const json& /*entry*/) { return key; }
 
 Box read_box(const json& edges) { return {edges.at(0), edges.at(1), edges.at(2), edges.at(3)}; }
 
@@ -75,21 +80,17 @@ Catalog::Catalog(fs::path folder, const AssetNames& named) : folder_(std::move(f
   sprites_ = read_list(
       folder_ / "sprites.json", named.sprites,
       [&](const std::string&, const json& entry) { return read_sprite(entry, folder_); },
-      &SpriteInfo::name);
+      [](const std::string&, const json& entry) { return entry.at("name").get<std::string>(); });
   sounds_ = read_list(
       folder_ / "sounds.json", named.sounds,
       [&](const std::string& name, const json& entry) {
         return SoundInfo{name, folder_ / entry.at("file").get<std::string>(), entry.at("seconds"),
                          entry.at("track")};
       },
-      &SoundInfo::name);
-  const auto paths = read_list(
+      by_key);
+  paths_ = read_list(
       folder_ / "paths.json", named.paths,
-      [](const std::string& name, const json& entry) {
-        return std::pair{name, read_path(entry)};
-      },
-      &std::pair<std::string, PathShape>::first);
-  for (const auto& [name, path] : paths) paths_.push_back(path);
+      [](const std::string&, const json& entry) { return read_path(entry); }, by_key);
 }
 
 std::optional<Sprite> Catalog::sprite_named(std::string_view name) const {
