@@ -26,7 +26,7 @@ void Carousel::open(World& world, double arrow_zone_width) {
   world.input.add_zone(arrow_zone, Key::left);
   world.input.add_zone(arrow_zone.moved({ww - arrow_zone_width, 0}), Key::right);
   add_back_zone(world);
-  world.input.add_zone(Box::sized(ww / 4, 75, ww / 2, hh - 150), Key::space);
+  world.input.add_zone(choice_zone(world.global), Key::space);
 }
 
 int arrow_turn(const Input& input) {

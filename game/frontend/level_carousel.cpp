@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/frontend/level_routing.hpp"
+#include "game/frontend/menu_parts.hpp"
 #include "game/level/readouts.hpp"
 #include "game/state/keys.hpp"
 
@@ -17,10 +18,6 @@ constexpr Point no_best_score_offset{0, 82};
 constexpr Point enter_cap_offset{232, 215};
 /// Half the Enter cap's width and a little more, which keeps it on its zone.
 constexpr double enter_cap_reach_px = 50;
-
-Box enter_zone(const Global& global) {
-  return Box::sized(global.ww / 4, 75, global.ww / 2, global.hh - 150);
-}
 
 /// Where a chapter's last position is remembered, modulo 9: the bonus level is 0.
 std::string position_key(Level level) { return "level_temp" + std::to_string(level.chapter); }
@@ -42,7 +39,7 @@ void LevelCarousel::create(World& world) {
   global.selectlevel = Level{}.code();
   reload_tutorial_flags(world);
   add_page_zones(world);
-  world.input.add_zone(enter_zone(global), Key::enter);
+  world.input.add_zone(choice_zone(global), Key::enter);
   add_back_zone(world);
 }
 
@@ -76,7 +73,7 @@ void LevelCarousel::draw_gui(const World& world, Canvas& canvas) const {
     // A narrow display's zone ends sooner, and the cap moves in over the end of the button.
     const Point cap = centre + enter_cap_offset;
     draw_key_cap(canvas, Key::enter,
-                 {std::min(cap.x, enter_zone(global).right - enter_cap_reach_px), cap.y});
+                 {std::min(cap.x, choice_zone(global).right - enter_cap_reach_px), cap.y});
   }
 }
 

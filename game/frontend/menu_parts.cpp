@@ -28,6 +28,10 @@ void add_back_zone(World& world, double height) {
   world.input.add_zone({0, 0, 400, height}, Key::back);
 }
 
+Box choice_zone(const Global& global) {
+  return Box::sized(global.ww / 4, 75, global.ww / 2, global.hh - 150);
+}
+
 void draw_back_button(Canvas& canvas, const Global& global, double y) {
   draw_label(canvas, global, {sprite_back_button}, {80, y});
   draw_key_cap(canvas, Key::back, Point{80, y} + back_cap_offset);

@@ -12,6 +12,9 @@ void keep_menu_music_playing(World& world, Sound track);
 void add_back_zone(World& world, double height = 250);
 void draw_back_button(Canvas& canvas, const Global& global, double y = 50);
 
+/// The middle of the display, where a tap chooses what a carousel shows.
+Box choice_zone(const Global& global);
+
 /// The zones at both sides of a window whose pages turn.
 void add_page_zones(World& world);
 
