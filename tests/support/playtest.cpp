@@ -125,13 +125,8 @@ std::vector<int> Playtest::gui_frames(Sprite sprite) {
 }
 
 double Playtest::gui_top(Sprite sprite, int frame) {
-  DrawList list;
-  draw_stage(world(), list);
-  for (const DrawCommand& command : list.gui) {
-    const auto* picture = std::get_if<Picture>(&command);
-    if (picture != nullptr && picture->sprite == sprite && picture->frame == frame) {
-      return picture->at.y + catalog()[sprite].frames[frame].box.top;
-    }
+  for (const Picture& picture : gui_pictures(sprite)) {
+    if (picture.frame == frame) return picture.at.y + catalog()[sprite].frames[frame].box.top;
   }
   throw std::runtime_error(fmt::format("{} {} is not drawn", catalog()[sprite].name, frame));
 }
