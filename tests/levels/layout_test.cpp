@@ -141,15 +141,16 @@ const Census& census_in(Level level) {
 
 // Enough to keep the player busy, but never a wall: no screen's width of the way holds more than
 // five threats.
+// A bonus level's hero cannot stop, so it is held only to the pickups.
 TEST_P(Layout, MeetsThePlayerWithAFairShareOfThreatsAndPickups) {
-  if (GetParam().is_bonus()) return;
   const Census& census = census_in(GetParam());
+  EXPECT_TRUE(census.pickups_per_screen() >= 5 && census.pickups_per_screen() <= 10)
+      << census.pickups_per_screen() << " pickups a screen";
+  if (GetParam().is_bonus()) return;
   const double fewest_threats = GetParam().number() == 1 ? 1 : 2;
   EXPECT_TRUE(census.threats_per_screen() >= fewest_threats && census.threats_per_screen() <= 5)
       << census.threats_per_screen() << " threats a screen";
   EXPECT_LE(census.busiest_screen(), 5) << "in its busiest screen";
-  EXPECT_TRUE(census.pickups_per_screen() >= 5 && census.pickups_per_screen() <= 10)
-      << census.pickups_per_screen() << " pickups a screen";
 }
 
 TEST_P(Layout, ShowsEachNewKindOfEnemyAlone) {
