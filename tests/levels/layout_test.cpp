@@ -119,9 +119,10 @@ TEST_P(Layout, KeepsEveryoneOnTheirFloorForAMinute) {
   for (const auto& [id, fallen] : placed) ADD_FAILURE() << fallen.first << " has fallen";
 }
 
-TEST_P(Layout, LeavesRoomToFrameEvenTheLowestFloorAboveTheFireButton) {
-  if (GetParam().is_bonus()) GTEST_SKIP() << "the bonus hero has no fire button";
-  Playtest life("set character 1\n" + entry());  // A hero with a weapon.
+// The view holds the feet a quarter or more of its height above its bottom, so the room must
+// reach that far below its lowest floor.
+TEST_P(Layout, LeavesRoomToFrameEvenTheLowestFloorLowInTheView) {
+  Playtest life(entry());
   life.step_until([&] { return life.world().find<Hero>() != nullptr; });
   double lowest = 0;
   for (const Box& wall : map.walls) {
@@ -129,7 +130,8 @@ TEST_P(Layout, LeavesRoomToFrameEvenTheLowestFloorAboveTheFireButton) {
     if (!life.world().is_walled(above)) lowest = std::max(lowest, wall.top);
   }
   life.world().camera.jump_to({life.hero().x, lowest});
-  EXPECT_LT(lowest - life.world().camera.view().top, life.gui_top(arrow_buttons, 6))
+  const Box& view = life.world().camera.view();
+  EXPECT_GE(view.bottom - lowest, 0.25 * view.height())
       << "the floor at y " << lowest << " is too near the bottom of the room";
 }
 

@@ -49,13 +49,6 @@ Move beat(const Hero& hero, Rhythm rhythm, int move) {
           .jump = in_beat == 0 || (rhythm.air_jump_after > 0 && in_beat == rhythm.air_jump_after)};
 }
 
-/// Empty if there is no such file, which is a proof that does not win.
-std::string text_of(const std::filesystem::path& file) {
-  std::ostringstream text;
-  text << std::ifstream(file).rdbuf();
-  return text.str();
-}
-
 std::vector<int> heroes_of(Level level) {
   return level.is_bonus() ? std::vector{bonus_hero} : std::vector{1, weakest_hero};
 }
@@ -130,6 +123,12 @@ Difficulty summary_of(std::span<const Trial> trials) {
 }
 
 }  // namespace
+
+std::string text_of(const std::filesystem::path& file) {
+  std::ostringstream text;
+  text << std::ifstream(file).rdbuf();
+  return text.str();
+}
 
 Reach reach_of(World world, Rhythm rhythm) {
   const double start = world.find<Hero>()->x;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,9 @@ struct KeyChange {
   Key key{};
   bool down = false;
 };
+
+/// A proof's script; empty if there is no such file, which is a proof that does not win.
+std::string text_of(const std::filesystem::path& file);
 
 /// The keys of a replay script, from its `goto`.
 std::vector<KeyChange> key_changes_of(std::string_view script);

@@ -10,6 +10,7 @@
 #include "runtime/program.hpp"
 #include "tools/solve/census.hpp"
 #include "tools/solve/difficulty.hpp"
+#include "tools/solve/framing.hpp"
 #include "tools/solve/proof.hpp"
 
 namespace vusk {
@@ -89,16 +90,47 @@ void print_measures(const Catalog& catalog, const std::vector<Level>& levels,
   }
 }
 
+std::string hiding(const Hiding& hiding) {
+  return fmt::format("{} {:.1f} s", hiding.times, hiding.longest_s);
+}
+
+std::string hidden_things(const Hiding& hiding) {
+  std::string text;
+  for (const Hidden& thing : hiding.things) {
+    text += fmt::format("{}{} {:.0f} {:.0f}", text.empty() ? "" : ", ", thing.kind, thing.at.x,
+                        thing.at.y);
+  }
+  return text;
+}
+
+/// A row for each level asked about, along all of its proofs.
+void print_framings(const Catalog& catalog, const std::vector<Level>& levels,
+                    const std::filesystem::path& proofs) {
+  const std::vector<Framing> framings = framing_of(catalog, levels, proofs);
+  fmt::print("{:<6}{:>7}{:>7}{:>16}{:>16}{:>8}  {}\n", "level", "feet", "ahead", "threats hidden",
+             "pickups hidden", "proofs", "threats hidden, where they began to be");
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const Framing& framing = framings[i];
+    fmt::print("{:<6}{:>6.0f}%{:>6.0f}%{:>16}{:>16}{:>8}  {}\n", levels[i].room().name.substr(6),
+               100 * framing.feet_share, 100 * framing.ahead_share, hiding(framing.threats),
+               hiding(framing.pickups), framing.proofs, hidden_things(framing.threats));
+  }
+}
+
 int run(int argc, char** argv) {
   std::vector<std::string> rooms;
   std::filesystem::path folder = "tests/proofs";
   bool measure = false;
+  bool framing = false;
   CLI::App app{"Proves that Vusk's levels can be won, and that they hold no trap."};
   app.add_option("rooms", rooms, "Such as level_11; all levels if none is named");
   app.add_option("--out", folder, "Where the proofs go, and where --measure reads them")
       ->capture_default_str();
   app.add_flag("--measure", measure,
                "Instead, prints a row for each level: how long and how busy it is, and how hard");
+  app.add_flag("--framing", framing,
+               "Instead, prints a row for each level: how the view frames the hero along the "
+               "proofs, and what hides under the HUD");
   app.footer(R"(Without --measure, a line for each proof:
   level_11_hero4.replay: won in 92 s, -12 at x 5230
               the proof is written; it wins in 92 s of play, and on the way the hero loses
@@ -124,13 +156,27 @@ The columns of --measure, along the way from the start to the level end:
   hard        0 to 100: 100 less the average of careless (counted twice) and sloppy; or of
               careless alone if a proof is stale
 and the kinds of enemy met for the first time in the game with another enemy within 960 px
-in x, with the distance. A bonus level is played by its own hero.)");
+in x, with the distance. A bonus level is played by its own hero.
+
+The columns of --framing, along every proof of the level at 1920 x 1080:
+  feet        the median height of the hero's feet above the bottom of the view, on the ground
+  ahead       the median share of the view's width that lies before him while he runs
+  threats hidden
+              enemies, creatures, their shots and hazards in the view with a third or more of
+              their body under the hearts, counters or score: how many times one stayed there
+              for over half a second, in the worst proof, and the longest any one stayed
+  pickups hidden
+              the same of flesh, fire and health)");
   CLI11_PARSE(app, argc, argv);
 
   const Catalog catalog(data_folder(), named_assets);
   const std::vector<Level> levels = levels_named(rooms);
   if (measure) {
     print_measures(catalog, levels, folder);
+    return 0;
+  }
+  if (framing) {
+    print_framings(catalog, levels, folder);
     return 0;
   }
   std::filesystem::create_directories(folder / "from_checkpoint");

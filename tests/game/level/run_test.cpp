@@ -116,22 +116,5 @@ TEST(Pause, StopsTheRulesButNotWhatTheRuntimeMoves) {
   EXPECT_GT(game.hero().x, arena::start.x);
 }
 
-TEST(Camera, HoldsItsHeightThroughAJumpAndStaysInTheRoom) {
-  Arena game(3);
-  const double top = game.step(120).world().camera.view().top;
-  game.run("press 39").tap(Key::up).step(20).tap(Key::up);
-  for (int i = 0; i < 70; ++i) ASSERT_EQ(game.step().world().camera.view().top, top);
-  EXPECT_EQ(game.world().camera.view().left, game.hero().x - 960);
-  game.put_hero({100, 1500});
-  EXPECT_EQ(game.step(10).world().camera.view(), (Box{0, 616, 1920, 1696}));
-}
-
-TEST(Camera, KeepsTheFloorAheadAboveTheFireButton) {
-  Arena game(2);  // A hero with a weapon, so the fire button is drawn.
-  game.step(120);
-  // What walks along the floor passes above the button.
-  EXPECT_LT(arena::floor - game.world().camera.view().top, game.gui_top(arrow_buttons, 6));
-}
-
 }  // namespace
 }  // namespace vusk

@@ -49,7 +49,7 @@ TEST(Replay, DumpsTheStateAsTheLastStepDrewIt) {
   EXPECT_EQ(dump["next_room"], nullptr);
   EXPECT_EQ(dump["global"]["lives_left"], 3);
   EXPECT_EQ(dump["save"]["answer"], 42.5);
-  EXPECT_EQ(dump["view"][0], 1040);
+  EXPECT_EQ(dump["view"][0], 1347);  // Looking ahead of the hero at x 2000.
   EXPECT_EQ(dump["instances"][0]["sprite"], nullptr);
   json dino = dump["instances"].back();
   dino.erase("id");

@@ -1,0 +1,227 @@
+#include "tools/solve/framing.hpp"
+
+#include <algorithm>
+#include <map>
+
+#include "game/enemies/enemy.hpp"
+#include "game/enemies/shots.hpp"
+#include "game/level/creatures.hpp"
+#include "game/level/hazards.hpp"
+#include "game/level/hero.hpp"
+#include "game/level/pickups.hpp"
+#include "runtime/draw_stage.hpp"
+#include "runtime/parallel.hpp"
+#include "runtime/time.hpp"
+#include "tools/solve/difficulty.hpp"
+#include "tools/solve/proof.hpp"
+
+namespace vusk {
+namespace {
+
+/// The hearts, counters and score stand in this top share of the display; what is drawn lower
+/// (the buttons, a banner, the timer) lets the room show through or passes.
+constexpr double hud_share_of_height = 0.25;
+/// A thing lies under the HUD when at least this share of its body does.
+constexpr double hidden_share = 0.25;
+/// Pictures of the HUD nearer than this make one strip, with what lies between them: a row of
+/// hearts hides what is in its gaps too.
+constexpr double strip_gap_px = 48;
+/// Things hidden this near each other, in different proofs or poses, are told as one.
+constexpr double same_thing_px = 200;
+/// Slower than this is standing, not running.
+constexpr double running_px_per_step = 1;
+
+template <class T>
+bool is_a(const Instance& instance) {
+  return dynamic_cast<const T*>(&instance) != nullptr;
+}
+
+enum class Kind { threat, pickup, other };
+
+Kind kind_of(const Instance& instance) {
+  if (is_a<Enemy>(instance) || is_a<Creature>(instance) || is_a<Hazard>(instance) ||
+      is_a<BombDropper>(instance) || is_a<Bullet>(instance) || is_a<Bomb>(instance)) {
+    return Kind::threat;
+  }
+  return is_a<Pickup>(instance) ? Kind::pickup : Kind::other;
+}
+
+double area(const Box& box) { return std::max(box.width(), 0.0) * std::max(box.height(), 0.0); }
+
+Box overlap(const Box& a, const Box& b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+          std::min(a.bottom, b.bottom)};
+}
+
+Box joined(const Box& a, const Box& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
+
+bool near(const Box& a, const Box& b) {
+  return a.left - strip_gap_px < b.right && b.left - strip_gap_px < a.right &&
+         a.top - strip_gap_px < b.bottom && b.top - strip_gap_px < a.bottom;
+}
+
+std::vector<Box> strips_of(std::vector<Box> boxes) {
+  for (bool joining = true; joining;) {
+    joining = false;
+    for (std::size_t i = 0; i < boxes.size() && !joining; ++i) {
+      for (std::size_t j = i + 1; j < boxes.size() && !joining; ++j) {
+        if (!near(boxes[i], boxes[j])) continue;
+        boxes[i] = joined(boxes[i], boxes[j]);
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+        joining = true;
+      }
+    }
+  }
+  return boxes;
+}
+
+/// The strips of the top of the HUD, in display pixels.
+std::vector<Box> hud_boxes(const World& world) {
+  DrawList list;
+  draw_stage(world, list);
+  std::vector<Box> boxes;
+  for (const DrawCommand& command : list.gui) {
+    const auto* picture = std::get_if<Picture>(&command);
+    if (picture == nullptr) continue;
+    const Box box = world.catalog()[picture->sprite]
+                        .frames[picture->frame]
+                        .box.scaled(picture->scale.x, picture->scale.y)
+                        .moved(picture->at);
+    if (box.bottom <= hud_share_of_height * list.view.height()) boxes.push_back(box);
+  }
+  return strips_of(std::move(boxes));
+}
+
+bool is_hidden(const Box& body, const std::vector<Box>& hud) {
+  double covered = 0;
+  for (const Box& box : hud) covered += area(overlap(body, box));
+  return area(body) > 0 && covered >= hidden_share * area(body);
+}
+
+/// How long each thing has stayed under the HUD so far, and what that has come to.
+class HidingWatch {
+ public:
+  void see(const Instance* thing, std::string_view name, bool hidden) {
+    int& steps = steps_[thing];
+    steps = hidden ? steps + 1 : 0;
+    if (steps == hidden_steps + 1) {
+      ++hiding_.times;
+      hiding_.things.push_back({std::string(name), thing->position()});
+    }
+    hiding_.longest_s = std::max(hiding_.longest_s, steps * seconds_per_step);
+  }
+  void forget_all_but(const std::vector<const Instance*>& present) {
+    std::erase_if(steps_, [&](const auto& it) {
+      return std::ranges::find(present, it.first) == present.end();
+    });
+  }
+  const Hiding& hiding() const { return hiding_; }
+
+ private:
+  static constexpr int hidden_steps = static_cast<int>(hidden_seconds * steps_per_second);
+  std::map<const Instance*, int> steps_;
+  Hiding hiding_;
+};
+
+struct Watch {
+  std::vector<double> feet;
+  std::vector<double> ahead;
+  HidingWatch threats;
+  HidingWatch pickups;
+};
+
+void look_at(const World& world, const Hero& hero, double run_px, Watch& watch) {
+  const Box& view = world.camera.view();
+  if (hero.grounded) watch.feet.push_back((view.bottom - hero.y) / view.height());
+  if (hero.grounded && std::abs(run_px) >= running_px_per_step) {
+    const double before = run_px > 0 ? view.right - hero.x : hero.x - view.left;
+    watch.ahead.push_back(before / view.width());
+  }
+  const std::vector<Box> hud = hud_boxes(world);
+  std::vector<const Instance*> present;
+  for (const Instance* it : world.instances().active()) {
+    const Kind kind = kind_of(*it);
+    if (kind == Kind::other) continue;
+    present.push_back(it);
+    const Box body = world.mask_of(*it).moved({-view.left, -view.top});
+    const std::string_view name =
+        it->sprite == Sprite::none ? std::string_view{} : world.catalog()[it->sprite].name;
+    (kind == Kind::threat ? watch.threats : watch.pickups).see(it, name, is_hidden(body, hud));
+  }
+  watch.threats.forget_all_but(present);
+  watch.pickups.forget_all_but(present);
+}
+
+void play_watching(World world, std::span<const KeyChange> keys, Watch& watch) {
+  const Room level = world.room();
+  const int last_step = keys.empty() ? 0 : keys.back().step;
+  auto next = keys.begin();
+  double was_at = 0;
+  for (int step = 0; world.room() == level && step <= last_step; ++step) {
+    for (; next != keys.end() && next->step == step; ++next) {
+      next->down ? world.input.press(next->key) : world.input.release(next->key);
+    }
+    world.step();
+    if (const Hero* hero = world.find<Hero>()) {
+      look_at(world, *hero, hero->x - was_at, watch);
+      was_at = hero->x;
+    }
+  }
+}
+
+double median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+  std::ranges::nth_element(values, middle);
+  return *middle;
+}
+
+/// The worse proof's count, and every thing that any proof found hidden.
+Hiding worse(Hiding a, const Hiding& b) {
+  for (const Hidden& thing : b.things) {
+    const auto same = [&](const Hidden& it) {
+      return std::abs(it.at.x - thing.at.x) < same_thing_px &&
+             std::abs(it.at.y - thing.at.y) < same_thing_px;
+    };
+    if (std::ranges::find_if(a.things, same) == a.things.end()) a.things.push_back(thing);
+  }
+  return {std::max(a.times, b.times), std::max(a.longest_s, b.longest_s), a.things};
+}
+
+}  // namespace
+
+std::vector<Framing> framing_of(const Catalog& catalog, std::span<const Level> levels,
+                                const std::filesystem::path& proofs) {
+  std::vector<Attempt> attempts;
+  for (const Level level : levels) std::ranges::copy(attempts_at(level), back_inserter(attempts));
+  std::vector<Watch> watches(attempts.size());
+  std::vector<bool> played(attempts.size());
+  parallel_for(attempts.size(), [&](std::size_t i) {
+    const std::string script = text_of(proofs / attempts[i].file_name());
+    if (script.empty()) return;
+    play_watching(entered(catalog, attempts[i]), key_changes_of(script), watches[i]);
+    played[i] = true;
+  });
+  std::vector<Framing> framings;
+  for (const Level level : levels) {
+    Framing framing;
+    Watch all;
+    for (std::size_t i = 0; i < attempts.size(); ++i) {
+      if (attempts[i].level.number() != level.number() || !played[i]) continue;
+      ++framing.proofs;
+      std::ranges::copy(watches[i].feet, back_inserter(all.feet));
+      std::ranges::copy(watches[i].ahead, back_inserter(all.ahead));
+      framing.threats = worse(framing.threats, watches[i].threats.hiding());
+      framing.pickups = worse(framing.pickups, watches[i].pickups.hiding());
+    }
+    framing.feet_share = median(all.feet);
+    framing.ahead_share = median(all.ahead);
+    framings.push_back(framing);
+  }
+  return framings;
+}
+
+}  // namespace vusk
