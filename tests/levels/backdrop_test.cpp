@@ -7,8 +7,8 @@
 namespace vusk {
 namespace {
 
-constexpr double row_spacing_px = 4;
-constexpr double camera_spacing_px = 16;
+constexpr int row_spacing_px = 4;
+constexpr int camera_spacing_px = 16;
 
 /// Where, in a row of the display, the backdrop's pictures leave a gap; none if they fill it.
 std::optional<double> gap_in_row(const Catalog& catalog, const std::vector<DrawCommand>& backdrop,
@@ -51,7 +51,7 @@ TEST_P(Backdrop, FillsTheViewWhereverTheCameraGoes) {
   const Size display = world.device().display;
   const double lowest = room.height - display.height;
   std::vector<double> tops;
-  for (double top = 0; top < lowest; top += camera_spacing_px) tops.push_back(top);
+  for (int top = 0; top < lowest; top += camera_spacing_px) tops.push_back(top);
   tops.push_back(lowest);
   for (const double left : {0.0, (room.width - display.width) / 2, room.width - display.width}) {
     for (const double top : tops) {
@@ -59,7 +59,7 @@ TEST_P(Backdrop, FillsTheViewWhereverTheCameraGoes) {
       ASSERT_EQ(world.camera.view().top, top);
       DrawList list;
       draw_stage(world, list);
-      for (double y = 0; y < display.height; y += row_spacing_px) {
+      for (int y = 0; y < display.height; y += row_spacing_px) {
         const auto gap = gap_in_row(world.catalog(), list.backdrop, y, display.width);
         ASSERT_FALSE(gap) << "with the view at x " << left << ", y " << top << ", the row " << y
                           << " of the view shows bare sky from x " << *gap;
