@@ -58,8 +58,8 @@ constexpr double language_row_y = 125;
 /// From a row's middle to its key's cap, just before the switch.
 constexpr double row_cap_x = 140;
 /// From the top left of a side button's zone to its key's badge, in the zone's lower corner toward
-/// the window, beside the button.
-constexpr Point side_cap_offset{76, 75};
+/// the display's edge, beside the button.
+constexpr Point side_cap_offset{24, 75};
 
 void add_row_zone(World& world, Key key, double y) {
   world.input.add_zone(Box{-300, y - 30, 300, y + 30}.moved(world.global.display_centre()), key);
