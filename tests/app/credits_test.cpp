@@ -1,13 +1,17 @@
 // The credits screen and the licence table in the README name what the game and its bake are made
 // with: every library that they really link and every program that the bake runs.
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <regex>
 #include <set>
 #include <sstream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/support/playtest.hpp"
 
@@ -49,11 +53,11 @@ constexpr std::array credited_libraries{
     Credit{"libfluidsynth.", "FluidSynth"},
 };
 
-/// What SDL, its add-ons and the bake's libraries bring along that neither the game nor the bake
-/// puts to work: the operating system's own libraries, and readers of formats that are never
-/// loaded. The README says so in words.
+/// What the credited libraries bring along: the operating system's own libraries, readers of
+/// formats that are never loaded, and what the credited ones need in turn. The README says so in
+/// words.
 constexpr std::array uncredited_libraries{
-    // The C and C++ runtimes, and the system's own.
+    // The C and C++ runtimes, the system's own, and what the credited libraries need in turn.
     "linux-vdso.", "ld-linux-", "libc.", "libm.", "libpthread.", "libstdc++.", "libgcc_s.",
     "libgomp.", "libcap.", "libgcrypt.", "libgpg-error.", "libsystemd.", "libbsd.", "libmd.",
     "libdb-", "libexpat.", "libffi.", "libpcre2-", "libreadline.", "libtinfo.", "libblkid.",
@@ -121,6 +125,18 @@ std::string licence_table() {
   return readme.substr(readme.find("## Third-party licences"));
 }
 
+/// Whether the text holds the name as a word of its own, not as part of a longer one.
+bool holds_word(std::string_view text, std::string_view name) {
+  const auto is_letter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+  for (std::size_t at = text.find(name); at != std::string_view::npos;
+       at = text.find(name, at + 1)) {
+    const std::size_t end = at + name.size();
+    if ((at == 0 || !is_letter(text[at - 1])) && (end == text.size() || !is_letter(text[end])))
+      return true;
+  }
+  return false;
+}
+
 /// What is wrong with the credit of a name: missing from the screen or from the README.
 std::vector<std::string> faults_of_credit(std::string_view name, std::string_view what) {
   static const std::set<std::string> on_screen = names_on_credits();
@@ -128,14 +144,13 @@ std::vector<std::string> faults_of_credit(std::string_view name, std::string_vie
   std::vector<std::string> faults;
   if (!on_screen.contains(std::string(name)))
     faults.push_back(fmt::format("{} ({}) is not on the credits", name, what));
-  if (in_readme.find(name) == std::string::npos)
+  if (!holds_word(in_readme, name))
     faults.push_back(fmt::format("{} ({}) is not in the README's licence table", name, what));
   return faults;
 }
 
 TEST(Credits, NameEveryLibraryThatTheGameAndTheBakeLink) {
   std::vector<std::string> faults;
-  std::set<std::string> seen;
   for (const fs::path program : {VUSK_PROGRAM, VUSK_BAKE}) {
     const std::set<std::string> libraries = linked_libraries(program);
     ASSERT_TRUE(libraries.contains(program == fs::path(VUSK_PROGRAM) ? "libSDL2-2.0.so.0"
@@ -149,8 +164,8 @@ TEST(Credits, NameEveryLibraryThatTheGameAndTheBakeLink) {
         std::ranges::move(faults_of_credit(credit->name, library), std::back_inserter(faults));
       } else if (std::ranges::none_of(uncredited_libraries, starts)) {
         faults.push_back(
-            fmt::format("{} links {}, which is neither credited nor known to be "
-                        "the system's own or unused",
+            fmt::format("{} links {}, which is neither credited nor listed "
+                        "among those left uncredited",
                         program.filename().string(), library));
       }
     }
