@@ -64,6 +64,8 @@ constexpr std::array uncredited_libraries{
     "libmount.", "libselinux.", "libicudata.", "libicuuc.", "libxml2.", "libfontconfig.",
     "libfribidi.", "libthai.", "libdatrie.", "libpixman-", "libgdk_pixbuf-", "libgraphite2.",
     "libbrotlicommon.", "libbrotlidec.",
+    // The sanitizers' runtimes, in a build with them.
+    "libasan.", "libubsan.",
     // Compressors.
     "liblz4.", "liblzma.", "libzstd.", "libdeflate.",
     // Displays.
