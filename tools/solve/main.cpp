@@ -8,6 +8,7 @@
 
 #include "runtime/parallel.hpp"
 #include "runtime/program.hpp"
+#include "tools/replay/current_build.hpp"
 #include "tools/solve/census.hpp"
 #include "tools/solve/difficulty.hpp"
 #include "tools/solve/proof.hpp"
@@ -127,6 +128,7 @@ and the kinds of enemy met for the first time in the game with another enemy wit
 in x, with the distance. A bonus level is played by its own hero.)");
   CLI11_PARSE(app, argc, argv);
 
+  require_current_build("vusk-solve");
   const Catalog catalog(data_folder(), named_assets);
   const std::vector<Level> levels = levels_named(rooms);
   if (measure) {
