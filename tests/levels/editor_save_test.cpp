@@ -38,14 +38,14 @@ std::string describe(const RoomMap& map) {
   for (const Box& wall : map.plain_walls) text += "plain wall " + describe(wall) + "\n";
   for (const Tiling& piece : map.ground) {
     text += fmt::format("ground {} {} at {}, {} every {}, {} in {}\n", catalog()[piece.sprite].name,
-                        piece.frame, piece.anchor.x, piece.anchor.y, piece.period.x,
-                        piece.period.y, describe(piece.area));
+                        piece.frame, piece.anchor.x, piece.anchor.y, piece.period.x, piece.period.y,
+                        describe(piece.area));
   }
   for (const auto* list : {&map.scenery, &map.foreground}) {
     for (const Scenery& scenery : *list) {
-      text += fmt::format("{} {} at {}, {} mirrored {}\n", list == &map.scenery ? "behind" : "over",
-                          catalog()[scenery.sprite].name, scenery.at.x, scenery.at.y,
-                          scenery.mirrored);
+      text +=
+          fmt::format("{} {} at {}, {} mirrored {}\n", list == &map.scenery ? "behind" : "over",
+                      catalog()[scenery.sprite].name, scenery.at.x, scenery.at.y, scenery.mirrored);
     }
   }
   return text;

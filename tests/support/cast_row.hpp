@@ -42,9 +42,8 @@ bool read(const Instance& instance, CastRow& row) {
 inline CastRow row_of(const Instance& enemy) {
   using namespace cast_row;
   CastRow row;
-  if (read<WalkerKind>(enemy, row) || read<ChaserKind>(enemy, row) ||
-      read<FlyerKind>(enemy, row) || read<StationaryAttackerKind>(enemy, row) ||
-      read<FollowingAttackerKind>(enemy, row)) {
+  if (read<WalkerKind>(enemy, row) || read<ChaserKind>(enemy, row) || read<FlyerKind>(enemy, row) ||
+      read<StationaryAttackerKind>(enemy, row) || read<FollowingAttackerKind>(enemy, row)) {
     return row;
   }
   throw std::invalid_argument("an instance of no enemy family");

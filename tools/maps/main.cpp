@@ -14,7 +14,9 @@ namespace {
 int run(int argc, char** argv) {
   std::filesystem::path folder = "assets/rooms";
   CLI::App app{"Checks Vusk's maps against the game, and names every mistake in them."};
-  app.add_option("folder", folder, "Of the maps")->check(CLI::ExistingDirectory)->capture_default_str();
+  app.add_option("folder", folder, "Of the maps")
+      ->check(CLI::ExistingDirectory)
+      ->capture_default_str();
   CLI11_PARSE(app, argc, argv);
 
   std::vector<std::filesystem::path> maps;

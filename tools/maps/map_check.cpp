@@ -28,7 +28,8 @@ std::size_t distance(std::string_view from, std::string_view to) {
     row[0] = i;
     for (std::size_t j = 1; j <= to.size(); ++j) {
       const std::size_t above = row[j];
-      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (from[i - 1] == to[j - 1] ? 0 : 1)});
+      row[j] =
+          std::min({row[j] + 1, row[j - 1] + 1, diagonal + (from[i - 1] == to[j - 1] ? 0 : 1)});
       diagonal = above;
     }
   }
@@ -38,8 +39,8 @@ std::size_t distance(std::string_view from, std::string_view to) {
 /// The known name that takes the fewest changes, and of those the one that starts alike longest.
 std::string nearest(std::string_view name, const std::set<std::string, std::less<>>& known) {
   const auto best = std::ranges::min_element(known, {}, [&](const std::string& candidate) {
-    const auto differ = std::ranges::mismatch(name, candidate).in1;
-    return std::pair(distance(name, candidate), name.begin() - differ);
+    const std::ptrdiff_t alike = std::ranges::mismatch(name, candidate).in1 - name.begin();
+    return std::pair(distance(name, candidate), -alike);
   });
   return best == known.end() ? "" : fmt::format("; the nearest is \"{}\"", *best);
 }
@@ -108,7 +109,8 @@ class MapCheck {
     const std::string_view name = object.attribute("name").value();
     if (type == rules_.wall) {
       if (!name.empty() && !skins_.contains(name)) {
-        add(fmt::format("{}: there is no ground skin \"{}\"{}", where, name, nearest(name, skins_)));
+        add(fmt::format("{}: there is no ground skin \"{}\"{}", where, name,
+                        nearest(name, skins_)));
       }
     } else if (type == "scenery" || type == "foreground") {
       if (!scenery_.contains(name)) {

@@ -4,8 +4,8 @@
 
 #include "game/enemies/enemy.hpp"
 #include "game/enemies/shots.hpp"
-#include "game/objects.hpp"
 #include "game/game.hpp"
+#include "game/objects.hpp"
 #include "tests/support/arena.hpp"
 #include "tests/support/cast_row.hpp"
 

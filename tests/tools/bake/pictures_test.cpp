@@ -73,7 +73,10 @@ TEST_F(Pictures, TheNamesSayInWhichLanguageEachFrameIsDrawn) {
   write_if_changed(assets / "paths.json", "{}");
   write_names(assets, assets / "names.hpp");
   const std::string names = read_file(assets / "names.hpp");
-  EXPECT_THAT(names, testing::HasSubstr(R"(std::array<std::string_view, 5> sprite_banner{"en", "en", "pt", "es", "tr"};)"));
+  EXPECT_THAT(
+      names,
+      testing::HasSubstr(
+          R"(std::array<std::string_view, 5> sprite_banner{"en", "en", "pt", "es", "tr"};)"));
   EXPECT_THAT(names, testing::Not(testing::HasSubstr("> sprite_english{")));
 }
 

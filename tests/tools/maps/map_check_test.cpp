@@ -50,8 +50,9 @@ TEST(MapCheck, LoadsAMapWithoutThoseMistakesAsTheGameDoes) {
   <object id="1" type="controller_11" x="320" y="1120"><point/></object>
   <object id="2" type="object_simple_wall" x="0" y="1120" width="0" height="320"/>)"),
               testing::ElementsAre(testing::EndsWith("the wall at 0, 1120 has no area")));
-  EXPECT_THAT(mistakes_in(R"(<object id="1" type="controller_11" x="320" y="1120"><point/></object>)"),
-              testing::ElementsAre(testing::EndsWith("a level needs its controller_pause")));
+  EXPECT_THAT(
+      mistakes_in(R"(<object id="1" type="controller_11" x="320" y="1120"><point/></object>)"),
+      testing::ElementsAre(testing::EndsWith("a level needs its controller_pause")));
   EXPECT_THAT(mistakes_in(R"(<object id="1" type="scenery" name="jungle_fern" x="1" y="2"/>)"),
               testing::IsEmpty());
 }

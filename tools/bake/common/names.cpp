@@ -49,9 +49,8 @@ std::string frame_languages(const std::vector<SpriteSource>& sprites) {
       if (language == frame.content.variables.end()) break;
       languages.push_back(fmt::format("\"{}\"", language->second));
     }
-    const bool several = std::ranges::any_of(languages, [&](const std::string& language) {
-      return language != languages.front();
-    });
+    const bool several = std::ranges::any_of(
+        languages, [&](const std::string& language) { return language != languages.front(); });
     if (sprite.named_by_maps() || !several || languages.size() != sprite.frames.size()) continue;
     lines += fmt::format("inline constexpr std::array<std::string_view, {}> {}{{{}}};\n",
                          languages.size(), sprite.name, fmt::join(languages, ", "));
