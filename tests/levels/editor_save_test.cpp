@@ -13,8 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A changed count of objects or layers shows in the file's last line ids.
-constexpr int most_changed_lines = 2;
+/// The map's next free ids, which Tiled corrects after an object that was added by hand.
+constexpr int most_changed_lines = 1;
 constexpr Size display{1920, 1080};
 
 std::string describe(const Box& box) {
