@@ -17,12 +17,16 @@ void run_room_code(Stage& stage) {
 
 }  // namespace
 
-World start_game(const Catalog& catalog, const Device& device, const Services& services) {
+const Rulebook& game_rules() {
   static const Rulebook rules{.objects = all_objects(),
                               .wall = "object_simple_wall",
                               .check_map = check_level_map,
                               .room_code = run_room_code};
-  World world(catalog, rules, device, services);
+  return rules;
+}
+
+World start_game(const Catalog& catalog, const Device& device, const Services& services) {
+  World world(catalog, game_rules(), device, services);
   world.enter(rooms::generic);
   return world;
 }

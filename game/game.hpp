@@ -4,6 +4,9 @@
 
 namespace vusk {
 
+/// What the game tells the runtime about itself: its objects and how it checks a map.
+const Rulebook& game_rules();
+
 /// A new game, in its first room. The catalog and the services must outlive it.
 World start_game(const Catalog& catalog, const Device& device, const Services& services = {});
 

@@ -15,6 +15,16 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
+/// What to do about a bake that does not match the program: the older of the two is behind.
+std::string remedy(const fs::path& list) {
+  std::error_code unknown;
+  const auto baked = fs::last_write_time(list, unknown);
+  const auto built = fs::last_write_time("/proc/self/exe", unknown);
+  if (unknown) return "build the game again";
+  return baked > built ? "the program is older than its assets: build it again"
+                       : "the assets are older than the program: bake them again";
+}
+
 /// Reads a list of the bake's, making an item of each entry. Its first entries must be the assets
 /// that the code names, in order, or the bake is older or newer than the code.
 template <class Read, class NameOf>
@@ -28,13 +38,13 @@ auto read_list(const fs::path& file, std::span<const std::string_view> named, co
     for (const auto& entry : list.items()) {
       const std::string name = name_of(entry.key(), entry.value());
       if (items.size() < named.size() && name != named[items.size()]) {
-        throw std::runtime_error(fmt::format("has {} where the game expects {}: bake it again",
-                                             name, named[items.size()]));
+        throw std::runtime_error(fmt::format("has {} where the game expects {}: {}", name,
+                                             named[items.size()], remedy(file)));
       }
       items.push_back(read(entry.key(), entry.value()));
     }
     if (items.size() < named.size()) {
-      throw std::runtime_error(fmt::format("lacks {}", named[items.size()]));
+      throw std::runtime_error(fmt::format("lacks {}: {}", named[items.size()], remedy(file)));
     }
     return items;
   } catch (const std::exception& error) {

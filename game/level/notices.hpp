@@ -35,6 +35,12 @@ inline constexpr NoticeKind object_50_points = score_popup(sprite_50_points);
 inline constexpr NoticeKind object_100_points = score_popup(sprite_100_points);
 inline constexpr NoticeKind object_checkpoint_text{{sprite_checkpoint_text, {1, 3, 4, 5}}, 160};
 inline constexpr NoticeKind object_levelends_text{{sprite_levelends_text, {0, 6, 7, 8}}, 160};
+static_assert(speaks_each_language(object_checkpoint_text.label,
+                                   frame_languages::sprite_checkpoint_text),
+              "a language's frame of sprite_checkpoint_text is drawn in another");
+static_assert(speaks_each_language(object_levelends_text.label,
+                                   frame_languages::sprite_levelends_text),
+              "a language's frame of sprite_levelends_text is drawn in another");
 
 /// Shows the chapter and position in the middle of the display as a level begins.
 struct LevelBanner : Notice {

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -189,12 +190,19 @@ TEST_F(Desktop, NamesWhatIsMissingOrBrokenInOneLine) {
   fs::remove(folder / "share/games/vusk/paths.json");
   fs::create_symlink(data / "paths.json", folder / "share/games/vusk/paths.json");
 
-  // A bake that is older or newer than the code, as an interrupted build can leave it.
+  // A bake that is newer or older than the code, as an interrupted build can leave it: the older
+  // is named as the one to build.
   nlohmann::json sprites = nlohmann::json::parse(read_text(data / "sprites.json"));
   std::swap(sprites[0], sprites[1]);
-  fs::remove(folder / "share/games/vusk/sprites.json");
-  std::ofstream(folder / "share/games/vusk/sprites.json") << sprites;
-  expect_failure(program, display, "sprites.json: has [a-z0-9_]* where the game expects");
+  const fs::path mismatched = folder / "share/games/vusk/sprites.json";
+  fs::remove(mismatched);
+  std::ofstream(mismatched) << sprites;
+  fs::last_write_time(mismatched, fs::last_write_time(program) + std::chrono::hours(1));
+  expect_failure(program, display,
+                 "sprites.json: has [a-z0-9_]* where the game expects [a-z0-9_]*: the program is "
+                 "older than its assets: build it again");
+  fs::last_write_time(mismatched, fs::last_write_time(program) - std::chrono::hours(1));
+  expect_failure(program, display, "the assets are older than the program: bake them again");
 }
 
 }  // namespace

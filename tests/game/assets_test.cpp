@@ -1,5 +1,8 @@
 // What the rules and the screens count on in the baked assets.
+#include <fstream>
 #include <map>
+#include <regex>
+#include <set>
 
 #include "game/state/level.hpp"
 #include "tests/support/playtest.hpp"
@@ -27,6 +30,25 @@ TEST(Assets, ACharacterHasOneSymmetricMask) {
     EXPECT_EQ(sprite.mask, masks.try_emplace(sprite.sheet, sprite.mask).first->second)
         << sprite.name;
     EXPECT_EQ(sprite.mask.left, -sprite.mask.right) << sprite.name;
+  }
+}
+
+/// A sprite that the bake names for the code, and that no code draws, is art that a row forgot.
+TEST(Assets, EverySpriteThatTheCodeIsGivenIsUsed) {
+  std::set<std::string> words;
+  const std::regex word("[A-Za-z_][A-Za-z0-9_]*");
+  for (const char* folder : {"app", "game", "runtime"}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(source_path(folder))) {
+      if (!entry.is_regular_file()) continue;
+      const std::string text = read_text(entry.path());
+      std::copy(std::sregex_token_iterator(text.begin(), text.end(), word), {},
+                std::inserter(words, words.end()));
+    }
+  }
+  for (const std::string_view name : named_assets.sprites) {
+    EXPECT_TRUE(words.contains(std::string(name)))
+        << name << ", drawn in assets/art/" << catalog()[*catalog().sprite_named(name)].sheet
+        << ".svg, is used by no code";
   }
 }
 

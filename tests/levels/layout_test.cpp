@@ -9,6 +9,7 @@
 #include "game/level/parallax.hpp"
 #include "game/objects.hpp"
 #include "runtime/time.hpp"
+#include "tests/support/cast_row.hpp"
 #include "tests/support/playtest.hpp"
 #include "tools/solve/census.hpp"
 
@@ -18,18 +19,6 @@ namespace {
 template <class T>
 bool is_a(const Instance& instance) {
   return dynamic_cast<const T*>(&instance) != nullptr;
-}
-
-/// The chapter in whose era an enemy lives, by a word in its name.
-int chapter_of(std::string_view enemy) {
-  const std::map<std::string_view, int> eras{{"caveman", 1},   {"dino", 1},      {"enemy", 1},
-                                             {"gladiator", 2}, {"mummy", 2},     {"viking", 2},
-                                             {"samurai", 2},   {"newyorker", 3}, {"berliner", 3},
-                                             {"sawguy", 3},    {"army", 3}};
-  for (const auto& [word, chapter] : eras) {
-    if (enemy.find(word) != std::string_view::npos) return chapter;
-  }
-  return 4;
 }
 
 struct Layout : testing::TestWithParam<Level> {
@@ -78,7 +67,7 @@ TEST_P(Layout, PlacesNothingInAWallOrOutOfItsTime) {
     EXPECT_TRUE(mask.overlaps(map.box()));
     EXPECT_FALSE(GetParam().is_bonus() ? is_a<Enemy>(*instance) : is_a<Creature>(*instance));
     if (is_a<Enemy>(*instance)) {
-      EXPECT_EQ(chapter_of(game.world().rules().name_of(*instance)), GetParam().chapter);
+      EXPECT_EQ(row_of(*instance).chapter, GetParam().chapter);
     }
   }
 }

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "runtime/program.hpp"
+#include "tools/replay/current_build.hpp"
 #include "tools/replay/dump.hpp"
 #include "tools/replay/replay.hpp"
 
@@ -26,6 +27,7 @@ int run(int argc, char** argv) {
     return app.exit(error) == 0 ? 0 : bad_usage;
   }
 
+  vusk::require_current_build("vusk-replay");
   const vusk::Catalog catalog(vusk::data_folder(), vusk::named_assets);
   if (sprites) {
     std::cout << vusk::dump_sprites(catalog) << '\n';

@@ -8,6 +8,7 @@
 
 #include "runtime/parallel.hpp"
 #include "runtime/program.hpp"
+#include "tools/replay/current_build.hpp"
 #include "tools/solve/census.hpp"
 #include "tools/solve/difficulty.hpp"
 #include "tools/solve/framing.hpp"
@@ -169,6 +170,7 @@ The columns of --framing, along every proof of the level at 1920 x 1080:
               the same of flesh, fire and health)");
   CLI11_PARSE(app, argc, argv);
 
+  require_current_build("vusk-solve");
   const Catalog catalog(data_folder(), named_assets);
   const std::vector<Level> levels = levels_named(rooms);
   if (measure) {

@@ -9,6 +9,7 @@
 namespace vusk {
 
 inline constexpr WalkerKind object_gladiator1{
+    .chapter = 2,
     .walk = sprite_gladiator_walks,
     .movespeed = 3,
     .animation_speed = 0.3,
@@ -16,6 +17,7 @@ inline constexpr WalkerKind object_gladiator1{
 };
 
 inline constexpr ChaserKind object_gladiator1_following{
+    .chapter = 2,
     .walk = sprite_gladiator_walks,
     .idle = sprite_gladiator_idle,
     .movespeed = 3,
@@ -24,6 +26,7 @@ inline constexpr ChaserKind object_gladiator1_following{
 };
 
 inline constexpr WalkerKind object_gladiator2{
+    .chapter = 2,
     .walk = sprite_gladiator2_walks,
     .movespeed = 3,
     .animation_speed = 0.3,
@@ -31,6 +34,7 @@ inline constexpr WalkerKind object_gladiator2{
 };
 
 inline constexpr FollowingAttackerKind object_gladiator2_following_attacks{
+    .chapter = 2,
     .walk = sprite_gladiator2_walks,
     .idle = sprite_gladiator2_idle,
     .attack = sprite_gladiator2_attacks,
@@ -43,6 +47,7 @@ inline constexpr FollowingAttackerKind object_gladiator2_following_attacks{
 };
 
 inline constexpr WalkerKind object_mummy1{
+    .chapter = 2,
     .walk = sprite_mummy1_walks,
     .movespeed = 2,
     .animation_speed = 0.2,
@@ -52,6 +57,7 @@ inline constexpr WalkerKind object_mummy1{
 };
 
 inline constexpr ChaserKind object_mummy1_following{
+    .chapter = 2,
     .walk = sprite_mummy1_walks,
     .idle = sprite_mummy1_idle,
     .movespeed = 2,
@@ -60,6 +66,7 @@ inline constexpr ChaserKind object_mummy1_following{
 };
 
 inline constexpr WalkerKind object_mummy2{
+    .chapter = 2,
     .walk = sprite_mummy2_walks,
     .movespeed = 2,
     .animation_speed = 0.2,
@@ -69,6 +76,7 @@ inline constexpr WalkerKind object_mummy2{
 };
 
 inline constexpr ChaserKind object_mummy2_following{
+    .chapter = 2,
     .walk = sprite_mummy2_walks,
     .idle = sprite_mummy2_idle,
     .movespeed = 2,
@@ -77,6 +85,7 @@ inline constexpr ChaserKind object_mummy2_following{
 };
 
 inline constexpr WalkerKind object_mummy3{
+    .chapter = 2,
     .walk = sprite_mummy3_walks,
     .movespeed = 2,
     .animation_speed = 0.2,
@@ -86,6 +95,7 @@ inline constexpr WalkerKind object_mummy3{
 };
 
 inline constexpr FollowingAttackerKind object_mummy3_following_attacks{
+    .chapter = 2,
     .walk = sprite_mummy3_walks,
     .idle = sprite_mummy3_idle,
     .attack = sprite_mummy3_attacks,
@@ -98,6 +108,7 @@ inline constexpr FollowingAttackerKind object_mummy3_following_attacks{
 };
 
 inline constexpr WalkerKind object_viking1{
+    .chapter = 2,
     .walk = sprite_viking1_walks,
     .movespeed = 3,
     .animation_speed = 0.2,
@@ -105,6 +116,7 @@ inline constexpr WalkerKind object_viking1{
 };
 
 inline constexpr StationaryAttackerKind object_viking1_attacks{
+    .chapter = 2,
     .idle = sprite_viking1_idle,
     .attack = {sprite_viking1_attacks1, sprite_viking1_attacks2, sprite_viking1_attacks2,
                sprite_viking1_attacks1, sprite_viking1_attacks2},
@@ -115,6 +127,7 @@ inline constexpr StationaryAttackerKind object_viking1_attacks{
 };
 
 inline constexpr ChaserKind object_viking1_following{
+    .chapter = 2,
     .walk = sprite_viking1_walks,
     .idle = sprite_viking1_idle,
     .movespeed = 3,
@@ -126,6 +139,7 @@ inline constexpr ChaserKind object_viking1_following{
 };
 
 inline constexpr WalkerKind object_viking2{
+    .chapter = 2,
     .walk = sprite_viking2_walks,
     .movespeed = 2,
     .animation_speed = 0.7,
@@ -133,6 +147,7 @@ inline constexpr WalkerKind object_viking2{
 };
 
 inline constexpr WalkerKind object_samurai1{
+    .chapter = 2,
     .walk = sprite_samurai1_walks,
     .movespeed = 3,
     .animation_speed = 0.25,
@@ -142,6 +157,7 @@ inline constexpr WalkerKind object_samurai1{
 };
 
 inline constexpr StationaryAttackerKind object_samurai1_attacks{
+    .chapter = 2,
     .idle = sprite_samurai1_idle,
     .attack = at_every_hero(sprite_samurai1_attacks2),
     .animation_speed = 0.1,
@@ -151,6 +167,7 @@ inline constexpr StationaryAttackerKind object_samurai1_attacks{
 };
 
 inline constexpr ChaserKind object_samurai1_following{
+    .chapter = 2,
     .walk = sprite_samurai1_walks,
     .idle = sprite_samurai1_idle,
     .movespeed = 3,
@@ -160,6 +177,7 @@ inline constexpr ChaserKind object_samurai1_following{
 };
 
 inline constexpr FollowingAttackerKind object_samurai1_following_attacks{
+    .chapter = 2,
     .walk = sprite_samurai1_walks,
     .idle = sprite_samurai1_idle,
     .attack = sprite_samurai1_attacks,
@@ -172,6 +190,7 @@ inline constexpr FollowingAttackerKind object_samurai1_following_attacks{
 };
 
 inline constexpr WalkerKind object_samurai2{
+    .chapter = 2,
     .walk = sprite_samurai2_walks,
     .movespeed = 3,
     .animation_speed = 0.7,
@@ -179,6 +198,7 @@ inline constexpr WalkerKind object_samurai2{
 };
 
 inline constexpr StationaryAttackerKind object_samurai2_attacks{
+    .chapter = 2,
     .idle = sprite_samurai2_idle,
     .attack = at_every_hero(sprite_samurai2_attacks),
     .animation_speed = 0.5,

@@ -10,6 +10,7 @@
 namespace vusk {
 
 inline constexpr WalkerKind object_futureguy{
+    .chapter = 4,
     .walk = sprite_futureguy_walks,
     .movespeed = 4,
     .animation_speed = 0.2,
@@ -17,6 +18,7 @@ inline constexpr WalkerKind object_futureguy{
 };
 
 inline constexpr StationaryAttackerKind object_futureguy_attacks1{
+    .chapter = 4,
     .idle = sprite_futureguy_idle,
     .attack = at_every_hero(sprite_futureguy_attacks1),
     .animation_speed = 0.2,
@@ -25,6 +27,7 @@ inline constexpr StationaryAttackerKind object_futureguy_attacks1{
 };
 
 inline constexpr FollowingAttackerKind object_futureguy_following_attacks1{
+    .chapter = 4,
     .walk = sprite_futureguy_walks,
     .idle = sprite_futureguy_idle,
     .attack = sprite_futureguy_attacks1,
@@ -36,6 +39,7 @@ inline constexpr FollowingAttackerKind object_futureguy_following_attacks1{
 };
 
 inline constexpr WalkerKind object_spaceman{
+    .chapter = 4,
     .walk = sprite_spaceman_walks,
     .movespeed = 2,
     .animation_speed = 0.2,
@@ -45,6 +49,7 @@ inline constexpr WalkerKind object_spaceman{
 };
 
 inline constexpr StationaryAttackerKind object_spaceman_attacks1{
+    .chapter = 4,
     .idle = sprite_spaceman_walks,
     .attack = at_every_hero(sprite_spaceman_attacks1),
     .range_px = 358,
@@ -56,6 +61,7 @@ inline constexpr StationaryAttackerKind object_spaceman_attacks1{
 };
 
 inline constexpr FlyerKind object_spaceman_following{
+    .chapter = 4,
     .walk = sprite_spacemanred_walks,
     .attack = sprite_spacemanred_attacks1,
     .flyspeed = 4,
@@ -64,6 +70,7 @@ inline constexpr FlyerKind object_spaceman_following{
 };
 
 inline constexpr WalkerKind object_alien{
+    .chapter = 4,
     .walk = sprite_alien_walks,
     .movespeed = 2,
     .animation_speed = 0.2,
@@ -72,6 +79,7 @@ inline constexpr WalkerKind object_alien{
 };
 
 inline constexpr FlyerKind object_alien_following{
+    .chapter = 4,
     .walk = sprite_alien_walks,
     .attack = sprite_alien_attacks1,
     .flyspeed = 6,
@@ -80,6 +88,7 @@ inline constexpr FlyerKind object_alien_following{
 };
 
 inline constexpr FlyerKind object_alien2_following{
+    .chapter = 4,
     .walk = sprite_alien2_walks,
     .attack = sprite_alien2_attacks1,
     .flyspeed = 4,
@@ -88,6 +97,7 @@ inline constexpr FlyerKind object_alien2_following{
 };
 
 inline constexpr StationaryAttackerKind object_tech_alien1_attacks1{
+    .chapter = 4,
     .idle = sprite_tech1_idle,
     .attack = at_every_hero(sprite_tech1_attacks),
     .range_px = 500,
@@ -97,6 +107,7 @@ inline constexpr StationaryAttackerKind object_tech_alien1_attacks1{
 };
 
 inline constexpr FollowingAttackerKind object_tech_alien1_following_attacks{
+    .chapter = 4,
     .walk = sprite_tech1_walks,
     .idle = sprite_tech1_idle,
     .attack = sprite_tech1_attacks,
@@ -108,6 +119,7 @@ inline constexpr FollowingAttackerKind object_tech_alien1_following_attacks{
 };
 
 inline constexpr WalkerKind object_tech_alien2{
+    .chapter = 4,
     .walk = sprite_tech2_walks,
     .movespeed = 5,
     .animation_speed = 0.7,
@@ -115,6 +127,7 @@ inline constexpr WalkerKind object_tech_alien2{
 };
 
 inline constexpr ChaserKind object_tech_alien2_following{
+    .chapter = 4,
     .walk = sprite_tech2_walks,
     .idle = sprite_tech2_idle,
     .movespeed = 4,
@@ -125,6 +138,7 @@ inline constexpr ChaserKind object_tech_alien2_following{
 };
 
 inline constexpr WalkerKind object_tech_alien3{
+    .chapter = 4,
     .walk = sprite_tech3_walks,
     .movespeed = 4,
     .animation_speed = 0.4,
@@ -132,6 +146,7 @@ inline constexpr WalkerKind object_tech_alien3{
 };
 
 inline constexpr StationaryAttackerKind object_tech_alien3_attacks1{
+    .chapter = 4,
     .idle = sprite_tech3_idle,
     .attack = at_every_hero(sprite_tech3_attacks),
     .range_px = 500,
@@ -141,6 +156,7 @@ inline constexpr StationaryAttackerKind object_tech_alien3_attacks1{
 };
 
 inline constexpr FollowingAttackerKind object_tech_alien3_following_attacks{
+    .chapter = 4,
     .walk = sprite_tech3_walks,
     .idle = sprite_tech3_idle,
     .attack = sprite_tech3_attacks,
@@ -152,6 +168,7 @@ inline constexpr FollowingAttackerKind object_tech_alien3_following_attacks{
 };
 
 inline constexpr StationaryAttackerKind object_tech_alien4_attacks1{
+    .chapter = 4,
     .idle = sprite_tech4_idle,
     .attack = at_every_hero(sprite_tech4_attacks),
     .range_px = 500,
@@ -164,6 +181,7 @@ inline constexpr StationaryAttackerKind object_tech_alien4_attacks1{
 };
 
 inline constexpr FollowingAttackerKind object_tech_alien4_following_attacks{
+    .chapter = 4,
     .walk = sprite_tech4_walks,
     .idle = sprite_tech4_idle,
     .attack = sprite_tech4_attacks,

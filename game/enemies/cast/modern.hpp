@@ -9,6 +9,7 @@
 namespace vusk {
 
 inline constexpr WalkerKind object_newyorker1{
+    .chapter = 3,
     .walk = sprite_newyorker1_walks,
     .movespeed = 4,
     .animation_speed = 0.2,
@@ -16,6 +17,7 @@ inline constexpr WalkerKind object_newyorker1{
 };
 
 inline constexpr StationaryAttackerKind object_newyorker1_attacks1{
+    .chapter = 3,
     .idle = sprite_newyorker1_idle,
     .attack = at_every_hero(sprite_newyorker1_attacks1),
     .range_px = 358,
@@ -27,6 +29,7 @@ inline constexpr StationaryAttackerKind object_newyorker1_attacks1{
 };
 
 inline constexpr WalkerKind object_newyorker2{
+    .chapter = 3,
     .walk = sprite_newyorker2_walks,
     .movespeed = 4,
     .animation_speed = 0.2,
@@ -34,6 +37,7 @@ inline constexpr WalkerKind object_newyorker2{
 };
 
 inline constexpr StationaryAttackerKind object_newyorker2_attacks1{
+    .chapter = 3,
     .idle = sprite_newyorker2_idle,
     .attack = at_every_hero(sprite_newyorker2_attacks1),
     .animation_speed = 0.1,
@@ -42,6 +46,7 @@ inline constexpr StationaryAttackerKind object_newyorker2_attacks1{
 };
 
 inline constexpr ChaserKind object_newyorker2_following{
+    .chapter = 3,
     .walk = sprite_newyorker2_walks,
     .idle = sprite_newyorker2_idle,
     .movespeed = 3,
@@ -52,6 +57,7 @@ inline constexpr ChaserKind object_newyorker2_following{
 };
 
 inline constexpr FollowingAttackerKind object_newyorker2_following_attacks{
+    .chapter = 3,
     .walk = sprite_newyorker2_walks,
     .idle = sprite_newyorker2_idle,
     .attack = sprite_newyorker2_attacks1,
@@ -63,6 +69,7 @@ inline constexpr FollowingAttackerKind object_newyorker2_following_attacks{
 };
 
 inline constexpr WalkerKind object_berliner1{
+    .chapter = 3,
     .walk = sprite_berliner1_walks,
     .movespeed = 4,
     .animation_speed = 0.2,
@@ -71,6 +78,7 @@ inline constexpr WalkerKind object_berliner1{
 };
 
 inline constexpr StationaryAttackerKind object_berliner1_attacks1{
+    .chapter = 3,
     .idle = sprite_berliner1_idle,
     .attack = at_every_hero(sprite_berliner1_attacks1),
     .range_px = 358,
@@ -80,6 +88,7 @@ inline constexpr StationaryAttackerKind object_berliner1_attacks1{
 };
 
 inline constexpr FollowingAttackerKind object_berliner1_following_attacks{
+    .chapter = 3,
     .walk = sprite_berliner1_walks,
     .idle = sprite_berliner1_idle,
     .attack = sprite_berliner1_attacks1,
@@ -93,6 +102,7 @@ inline constexpr FollowingAttackerKind object_berliner1_following_attacks{
 };
 
 inline constexpr WalkerKind object_berliner2{
+    .chapter = 3,
     .walk = sprite_berliner2_walks,
     .movespeed = 4,
     .animation_speed = 0.2,
@@ -100,6 +110,7 @@ inline constexpr WalkerKind object_berliner2{
 };
 
 inline constexpr StationaryAttackerKind object_berliner2_attacks1{
+    .chapter = 3,
     .idle = sprite_berliner2_idle,
     .attack = at_every_hero(sprite_berliner2_attacks1),
     .range_px = 358,
@@ -109,6 +120,7 @@ inline constexpr StationaryAttackerKind object_berliner2_attacks1{
 };
 
 inline constexpr FollowingAttackerKind object_berliner2_following_attacks{
+    .chapter = 3,
     .walk = sprite_berliner2_walks,
     .idle = sprite_berliner2_idle,
     .attack = sprite_berliner2_attacks1,
@@ -122,6 +134,7 @@ inline constexpr FollowingAttackerKind object_berliner2_following_attacks{
 };
 
 inline constexpr WalkerKind object_sawguy1{
+    .chapter = 3,
     .walk = sprite_sawguy1_walks,
     .movespeed = 4,
     .animation_speed = 0.5,
@@ -129,6 +142,7 @@ inline constexpr WalkerKind object_sawguy1{
 };
 
 inline constexpr StationaryAttackerKind object_sawguy1_attacks1{
+    .chapter = 3,
     .idle = sprite_sawguy1_idle,
     .attack = at_every_hero(sprite_sawguy1_attacks1),
     .range_px = 458,
@@ -138,6 +152,7 @@ inline constexpr StationaryAttackerKind object_sawguy1_attacks1{
 };
 
 inline constexpr ChaserKind object_sawguy1_following{
+    .chapter = 3,
     .walk = sprite_sawguy1_walks,
     .idle = sprite_sawguy1_idle,
     .movespeed = 4,
@@ -147,6 +162,7 @@ inline constexpr ChaserKind object_sawguy1_following{
 };
 
 inline constexpr FollowingAttackerKind object_sawguy1_following_attacks{
+    .chapter = 3,
     .walk = sprite_sawguy1_walks,
     .idle = sprite_sawguy1_idle,
     .attack = sprite_sawguy1_attacks1,
@@ -158,6 +174,7 @@ inline constexpr FollowingAttackerKind object_sawguy1_following_attacks{
 };
 
 inline constexpr WalkerKind object_sawguy2{
+    .chapter = 3,
     .walk = sprite_sawguy2_walks,
     .movespeed = 4,
     .animation_speed = 0.5,
@@ -165,6 +182,7 @@ inline constexpr WalkerKind object_sawguy2{
 };
 
 inline constexpr ChaserKind object_sawguy2_following{
+    .chapter = 3,
     .walk = sprite_sawguy2_walks,
     .idle = sprite_sawguy2_idle,
     .movespeed = 4,
@@ -174,6 +192,7 @@ inline constexpr ChaserKind object_sawguy2_following{
 };
 
 inline constexpr StationaryAttackerKind object_army1_attacks2{
+    .chapter = 3,
     .idle = sprite_army1_idle,
     .attack = at_every_hero(sprite_army1_attacks2),
     .animation_speed = 0.1,
@@ -182,6 +201,7 @@ inline constexpr StationaryAttackerKind object_army1_attacks2{
 };
 
 inline constexpr FollowingAttackerKind object_army1_following_attack{
+    .chapter = 3,
     .walk = sprite_army1_walks,
     .idle = sprite_army1_idle,
     .attack = sprite_army1_attacks1,
@@ -193,6 +213,7 @@ inline constexpr FollowingAttackerKind object_army1_following_attack{
 };
 
 inline constexpr WalkerKind object_army2{
+    .chapter = 3,
     .walk = sprite_army2_walks,
     .movespeed = 3,
     .animation_speed = 0.4,
@@ -200,6 +221,7 @@ inline constexpr WalkerKind object_army2{
 };
 
 inline constexpr FollowingAttackerKind object_army2_following_attack{
+    .chapter = 3,
     .walk = sprite_army2_walks,
     .idle = sprite_army2_idle,
     .attack = sprite_army2_attacks1,
@@ -211,6 +233,7 @@ inline constexpr FollowingAttackerKind object_army2_following_attack{
 };
 
 inline constexpr StationaryAttackerKind object_army3_attacks1{
+    .chapter = 3,
     .idle = sprite_army3_idle,
     .attack = at_every_hero(sprite_army3_attacks1),
     .animation_speed = 0.2,
@@ -219,6 +242,7 @@ inline constexpr StationaryAttackerKind object_army3_attacks1{
 };
 
 inline constexpr StationaryAttackerKind object_army3_attacks2{
+    .chapter = 3,
     .idle = sprite_army3_idle,
     .attack = at_every_hero(sprite_army3_attacks2),
     .animation_speed = 0.1,

@@ -8,6 +8,7 @@
 namespace vusk {
 
 inline constexpr WalkerKind object_caveman1{
+    .chapter = 1,
     .walk = sprite_caveman1_walks,
     .movespeed = 2,
     .animation_speed = 0.5,
@@ -15,6 +16,7 @@ inline constexpr WalkerKind object_caveman1{
 };
 
 inline constexpr WalkerKind runs_caveman1{
+    .chapter = 1,
     .walk = sprite_caveman1_runs,
     .movespeed = 6,
     .animation_speed = 0.7,
@@ -22,6 +24,7 @@ inline constexpr WalkerKind runs_caveman1{
 };
 
 inline constexpr WalkerKind object_caveman2{
+    .chapter = 1,
     .walk = sprite_caveman2_walks,
     .movespeed = 2,
     .animation_speed = 0.5,
@@ -29,6 +32,7 @@ inline constexpr WalkerKind object_caveman2{
 };
 
 inline constexpr WalkerKind runs_caveman2{
+    .chapter = 1,
     .walk = sprite_caveman2_runs,
     .movespeed = 6,
     .animation_speed = 0.7,
@@ -36,6 +40,7 @@ inline constexpr WalkerKind runs_caveman2{
 };
 
 inline constexpr ChaserKind object_enemy_following{
+    .chapter = 1,
     .walk = sprite_caveman2_walks,
     .idle = sprite_caveman2_idle,
     .movespeed = 3,
@@ -44,6 +49,7 @@ inline constexpr ChaserKind object_enemy_following{
 };
 
 inline constexpr WalkerKind object_dino1{
+    .chapter = 1,
     .walk = sprite_dino1_walks,
     .movespeed = 2,
     .animation_speed = 0.4,
@@ -51,6 +57,7 @@ inline constexpr WalkerKind object_dino1{
 };
 
 inline constexpr WalkerKind runs_dino1{
+    .chapter = 1,
     .walk = sprite_dino1_attacks,
     .movespeed = 6,
     .animation_speed = 0.7,
@@ -58,6 +65,7 @@ inline constexpr WalkerKind runs_dino1{
 };
 
 inline constexpr WalkerKind object_dino2{
+    .chapter = 1,
     .walk = sprite_dino2_walks,
     .movespeed = 2,
     .animation_speed = 0.2,
@@ -66,6 +74,7 @@ inline constexpr WalkerKind object_dino2{
 };
 
 inline constexpr WalkerKind object_dino3{
+    .chapter = 1,
     .walk = sprite_dino3_walks,
     .movespeed = 4,
     .animation_speed = 0.5,
@@ -73,6 +82,7 @@ inline constexpr WalkerKind object_dino3{
 };
 
 inline constexpr StationaryAttackerKind object_dino4{
+    .chapter = 1,
     .idle = sprite_dino4_idle,
     .attack = at_every_hero(sprite_dino4_attack),
     .range_px = 100,

@@ -4,8 +4,10 @@
 
 #include "game/enemies/enemy.hpp"
 #include "game/enemies/shots.hpp"
+#include "game/game.hpp"
 #include "game/objects.hpp"
 #include "tests/support/arena.hpp"
+#include "tests/support/cast_row.hpp"
 
 namespace vusk {
 namespace {
@@ -27,6 +29,8 @@ const Instance* first_of(Playtest& game) {
 }
 
 struct EveryKind : testing::TestWithParam<std::string> {
+  static CastRow row() { return row_of(*game_rules().object_named(GetParam())); }
+
   static const Instance& place(Arena& game, double x) {
     return game.place(GetParam(), {x, arena::enemy_y}).the(GetParam());
   }
@@ -49,6 +53,11 @@ struct EveryKind : testing::TestWithParam<std::string> {
 };
 
 TEST(Enemies, Number72) { EXPECT_EQ(enemy_kinds().size(), 72); }
+
+TEST_P(EveryKind, LivesInTheEraOfOneChapter) {
+  EXPECT_GE(row().chapter, 1);
+  EXPECT_LE(row().chapter, 4);
+}
 
 TEST_P(EveryKind, IsStompedByEveryHeroFromAFullFallOfAnyHeight) {
   for (int hero = 1; hero <= 5; ++hero) {
@@ -89,7 +98,7 @@ TEST_P(EveryKind, PaysOnceAfterItHasAttackedAndAcrossAPause) {
 }
 
 TEST_P(EveryKind, IfItShootsItsShotMeetsAStandingHero) {
-  const bool throws = GetParam().ends_with("_attacks2");
+  const bool throws = std::ranges::count(row().shots, ShotNumber::grenade1_idle) > 0;
   bool has_shot = false;
   for (const double distance : {-115, 250, -295, 350, -395, 450, -495}) {
     if (throws && std::abs(distance) > 120) continue;
@@ -106,10 +115,7 @@ TEST_P(EveryKind, IfItShootsItsShotMeetsAStandingHero) {
     game.step_until([&] { return shot->motion.speed == 0; }, 100);
     EXPECT_GE(health - game.global().health_left, throws ? 200 : 20) << distance;
   }
-  const bool is_armed = testing::Value(
-      GetParam(), testing::ContainsRegex("(newyorker|berliner|sawguy|army|futureguy|spaceman|tech)."
-                                         "*attack|t_(spaceman|alien2?)_following"));
-  EXPECT_EQ(has_shot, is_armed);
+  EXPECT_EQ(has_shot, !row().shots.empty());
 }
 
 TEST_P(EveryKind, TurnsAtAWallWithoutSticking) {

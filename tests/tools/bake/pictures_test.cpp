@@ -5,6 +5,7 @@
 
 #include "tests/support/scratch_file.hpp"
 #include "tools/bake/common/files.hpp"
+#include "tools/bake/common/names.hpp"
 #include "tools/bake/picture/bake_pictures.hpp"
 #include "tools/bake/picture/palette.hpp"
 
@@ -63,6 +64,20 @@ TEST_F(Pictures, OnlyWhatChangedIsBakedAgain) {
   draw_with(20);
   EXPECT_EQ(bake()[0]["bounds"][2], 21);
   EXPECT_EQ(read_file(output / "pictures/dot.0.png"), "left alone");
+}
+
+TEST_F(Pictures, TheNamesSayInWhichLanguageEachFrameIsDrawn) {
+  draw(R"(<v:sprite name="sprite_banner"><v:each lang="en en pt es tr">
+            <v:frame><text v:text="hello" v:box="300 60"/></v:frame></v:each></v:sprite>
+          <v:sprite name="sprite_english"><v:each lang="en en"><v:frame/></v:each></v:sprite>)");
+  write_if_changed(assets / "paths.json", "{}");
+  write_names(assets, assets / "names.hpp");
+  const std::string names = read_file(assets / "names.hpp");
+  EXPECT_THAT(
+      names,
+      testing::HasSubstr(
+          R"(std::array<std::string_view, 5> sprite_banner{"en", "en", "pt", "es", "tr"};)"));
+  EXPECT_THAT(names, testing::Not(testing::HasSubstr("> sprite_english{")));
 }
 
 TEST(Palette, FlatAreasStayExactAndEdgesTakeTheNearestColour) {

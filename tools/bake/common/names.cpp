@@ -1,7 +1,8 @@
 #include "tools/bake/common/names.hpp"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -29,13 +30,32 @@ std::set<std::string> path_names(const fs::path& assets) {
   return names;
 }
 
-std::vector<std::string> sprite_names(const fs::path& assets) {
-  const ArtLibrary art(assets / "art");
+std::vector<std::string> sprite_names(const std::vector<SpriteSource>& sprites) {
   std::vector<std::string> names;
-  for (const SpriteSource& sprite : list_sprites(art)) {
+  for (const SpriteSource& sprite : sprites) {
     if (!sprite.named_by_maps()) names.push_back(sprite.name);
   }
   return names;
+}
+
+/// For each sprite of the code's whose frames are drawn in several languages, the language of
+/// each frame, so that the code can be held to them.
+std::string frame_languages(const std::vector<SpriteSource>& sprites) {
+  std::string lines;
+  for (const SpriteSource& sprite : sprites) {
+    std::vector<std::string> languages;
+    for (const FrameSource& frame : sprite.frames) {
+      const auto language = frame.content.variables.find("lang");
+      if (language == frame.content.variables.end()) break;
+      languages.push_back(fmt::format("\"{}\"", language->second));
+    }
+    const bool several = std::ranges::any_of(
+        languages, [&](const std::string& language) { return language != languages.front(); });
+    if (sprite.named_by_maps() || !several || languages.size() != sprite.frames.size()) continue;
+    lines += fmt::format("inline constexpr std::array<std::string_view, {}> {}{{{}}};\n",
+                         languages.size(), sprite.name, fmt::join(languages, ", "));
+  }
+  return lines;
 }
 
 /// Constants that count up from 0, in the order in which the game loads these assets, and the
@@ -63,7 +83,8 @@ std::string rooms(const fs::path& assets) {
 }  // namespace
 
 void write_names(const fs::path& assets, const fs::path& header) {
-  const auto sprites = sprite_names(assets);
+  const std::vector<SpriteSource> sources = list_sprites(ArtLibrary(assets / "art"));
+  const auto sprites = sprite_names(sources);
   const auto sounds = sound_names(assets);
   const auto paths = path_names(assets);
   write_if_changed(
@@ -73,10 +94,12 @@ void write_names(const fs::path& assets, const fs::path& header) {
                   "#include \"runtime/asset_ids.hpp\"\n\nnamespace vusk {{\n\n{}\n{}\n{}\n"
                   "inline constexpr AssetNames named_assets{{named_sprites, named_sounds, "
                   "named_paths}};\n\n"
-                  "namespace rooms {{\n{}}}  // namespace rooms\n\n}}  // namespace vusk\n",
+                  "namespace rooms {{\n{}}}  // namespace rooms\n\n"
+                  "namespace frame_languages {{\n{}}}  // namespace frame_languages\n\n"
+                  "}}  // namespace vusk\n",
                   numbered("Sprite", "named_sprites", sprites),
                   numbered("Sound", "named_sounds", sounds), numbered("Path", "named_paths", paths),
-                  rooms(assets)));
+                  rooms(assets), frame_languages(sources)));
 }
 
 }  // namespace vusk::bake
