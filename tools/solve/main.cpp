@@ -104,17 +104,27 @@ std::string hidden_things(const Hiding& hiding) {
   return text;
 }
 
+std::string where_hidden(const Framing& framing) {
+  std::string text;
+  for (const auto& [what, hiding] :
+       {std::pair{"threats", framing.threats}, {"pickups", framing.pickups}}) {
+    if (hiding.things.empty()) continue;
+    text += fmt::format("{}{}: {}", text.empty() ? "" : "; ", what, hidden_things(hiding));
+  }
+  return text;
+}
+
 /// A row for each level asked about, along all of its proofs.
 void print_framings(const Catalog& catalog, const std::vector<Level>& levels,
                     const std::filesystem::path& proofs) {
   const std::vector<Framing> framings = framing_of(catalog, levels, proofs);
   fmt::print("{:<6}{:>7}{:>7}{:>16}{:>16}{:>8}  {}\n", "level", "feet", "ahead", "threats hidden",
-             "pickups hidden", "proofs", "threats hidden, where they began to be");
+             "pickups hidden", "proofs", "where hidden things began to be");
   for (std::size_t i = 0; i < levels.size(); ++i) {
     const Framing& framing = framings[i];
     fmt::print("{:<6}{:>6.0f}%{:>6.0f}%{:>16}{:>16}{:>8}  {}\n", levels[i].room().name.substr(6),
                100 * framing.feet_share, 100 * framing.ahead_share, hiding(framing.threats),
-               hiding(framing.pickups), framing.proofs, hidden_things(framing.threats));
+               hiding(framing.pickups), framing.proofs, where_hidden(framing));
   }
 }
 
@@ -167,7 +177,8 @@ The columns of --framing, along every proof of the level at 1920 x 1080:
               their body under the hearts, counters or score: how many times one stayed there
               for over half a second, in the worst proof, and the longest any one stayed
   pickups hidden
-              the same of flesh, fire and health)");
+              the same of flesh, fire and health
+and where each thing that stayed hidden began to be, by its picture and place.)");
   CLI11_PARSE(app, argc, argv);
 
   require_current_build("vusk-solve");
