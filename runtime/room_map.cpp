@@ -42,8 +42,9 @@ double number(pugi::xml_node node, const char* name, std::optional<double> fallb
   const std::string_view text = node.attribute(name).value();
   const std::optional<double> value = parse_number<double>(text);
   if (value && between(low, *value, high)) return *value;
-  throw std::runtime_error(fmt::format("{}={} of {} {} is not a number{}", name, quoted(text),
-                                       node.name(), quoted(node.attribute("id").value()),
+  const std::string_view id = node.attribute("id").value();
+  throw std::runtime_error(fmt::format("{}={} of {}{} is not a number{}", name, quoted(text),
+                                       node.name(), id.empty() ? "" : " " + quoted(id),
                                        value ? fmt::format(" from {} to {}", low, high) : ""));
 }
 
