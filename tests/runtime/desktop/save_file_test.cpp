@@ -232,6 +232,17 @@ TEST(SaveFile, IsSavedBesideASandboxedCopyOfTheGame) {
   EXPECT_EQ(std::ranges::count(complaints, '\n'), 0) << complaints.substr(0, complaints.find('\n'));
 }
 
+TEST(SaveFile, ClearsAwayAnotherMachinesDraftOnlyOnceItIsLongAbandoned) {
+  const ScratchFile file("save.ini", "[variables]\nlevel=1\n");
+  const fs::path fresh = fs::path(file.path).concat(".1-0-0123456789abcdef.new");
+  const fs::path abandoned = fs::path(file.path).concat(".1-1-0123456789abcdef.new");
+  for (const fs::path& draft : {fresh, abandoned}) std::ofstream(draft) << "[variables]\n";
+  fs::last_write_time(abandoned, fs::last_write_time(abandoned) - std::chrono::hours(2));
+  SaveFile(file.path).store({{"level", 2}});
+  EXPECT_TRUE(fs::exists(fresh));
+  EXPECT_FALSE(fs::exists(abandoned));
+}
+
 TEST(SaveFile, WritesThroughALinkToItsTarget) {
   const ScratchFile target("kept.ini", "[variables]\nlevel=1\n");
   const fs::path link = target.path.parent_path() / "linked/save.ini";
