@@ -35,7 +35,7 @@ std::string quoted(std::string_view text) {
   return fmt::format("\"{}{}\"", start, start.size() < text.size() ? "..." : "");
 }
 
-/// A number from `low` to `high`.
+/// A number between `low` and `high`.
 double number(pugi::xml_node node, const char* name, std::optional<double> fallback = {},
               double low = -HUGE_VAL, double high = HUGE_VAL) {
   if (fallback && node.attribute(name).empty()) return *fallback;
@@ -45,7 +45,7 @@ double number(pugi::xml_node node, const char* name, std::optional<double> fallb
   const std::string_view id = node.attribute("id").value();
   throw std::runtime_error(fmt::format("{}={} of {}{} is not a number{}", name, quoted(text),
                                        node.name(), id.empty() ? "" : " " + quoted(id),
-                                       value ? fmt::format(" from {} to {}", low, high) : ""));
+                                       value ? fmt::format(" between {} and {}", low, high) : ""));
 }
 
 double size(pugi::xml_node node, const char* name) {
