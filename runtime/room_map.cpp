@@ -2,7 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <pugixml.hpp>
 #include <stdexcept>
@@ -15,17 +18,38 @@ namespace vusk {
 namespace {
 
 constexpr double largest_room_px = 262144;
+/// A background that moves ten times as fast as the camera is already past seeing.
+constexpr double fastest_sink_rate = 10;
+/// Of a value that is wrong, as much as names it: a broken file's may run to megabytes.
+constexpr std::size_t longest_quote = 40;
 /// Far more than an editor's user would make; any deeper is damage, which must not exhaust the
 /// stack.
 constexpr int deepest_groups = 64;
 constexpr Rgb plain_sky{169, 224, 238};
 
-double number(pugi::xml_node node, const char* name, std::optional<double> fallback = {}) {
+/// The start of the text, on one line.
+std::string quoted(std::string_view text) {
+  const auto* const end = std::ranges::find_if(text.substr(0, longest_quote),
+                                               [](unsigned char letter) { return letter < ' '; });
+  const std::string_view start = text.substr(0, static_cast<std::size_t>(end - text.begin()));
+  return fmt::format("\"{}{}\"", start, start.size() < text.size() ? "..." : "");
+}
+
+/// A number between `low` and `high`.
+double number(pugi::xml_node node, const char* name, std::optional<double> fallback = {},
+              double low = -HUGE_VAL, double high = HUGE_VAL) {
   if (fallback && node.attribute(name).empty()) return *fallback;
   const std::string_view text = node.attribute(name).value();
-  if (const auto value = parse_number<double>(text)) return *value;
-  throw std::runtime_error(fmt::format("{}=\"{}\" of {} {} is not a number", name, text,
-                                       node.name(), node.attribute("id").value()));
+  const std::optional<double> value = parse_number<double>(text);
+  if (value && between(low, *value, high)) return *value;
+  const std::string_view id = node.attribute("id").value();
+  throw std::runtime_error(fmt::format("{}={} of {}{} is not a number{}", name, quoted(text),
+                                       node.name(), id.empty() ? "" : " " + quoted(id),
+                                       value ? fmt::format(" between {} and {}", low, high) : ""));
+}
+
+double size(pugi::xml_node node, const char* name) {
+  return number(node, name, {}, 0, largest_room_px);
 }
 
 pugi::xml_attribute property(pugi::xml_node node, const char* name) {
@@ -35,9 +59,11 @@ pugi::xml_attribute property(pugi::xml_node node, const char* name) {
 /// "#rrggbb", or "#aarrggbb".
 Rgb colour(std::string_view text) {
   unsigned value = 0;
-  if (!text.starts_with('#') ||
-      std::from_chars(text.begin() + 1, text.end(), value, 16).ptr != text.end()) {
-    throw std::runtime_error(fmt::format("\"{}\" is not a colour", text));
+  const std::string_view digits = text.substr(std::min<std::size_t>(1, text.size()));
+  if (!text.starts_with('#') || (digits.size() != 6 && digits.size() != 8) ||
+      !std::ranges::all_of(digits, [](unsigned char digit) { return std::isxdigit(digit); }) ||
+      std::from_chars(digits.begin(), digits.end(), value, 16).ptr != digits.end()) {
+    throw std::runtime_error(fmt::format("{} is not a colour", quoted(text)));
   }
   return {static_cast<std::uint8_t>(value >> 16U), static_cast<std::uint8_t>(value >> 8U),
           static_cast<std::uint8_t>(value)};
@@ -53,8 +79,8 @@ class MapReader {
     theme_ = property(root, "theme").value();
     const pugi::xml_attribute sky = root.attribute("backgroundcolor");
     map_.sky = sky.empty() ? plain_sky : colour(sky.value());
-    map_.size = {number(root, "width") * number(root, "tilewidth"),
-                 number(root, "height") * number(root, "tileheight")};
+    map_.size = {size(root, "width") * size(root, "tilewidth"),
+                 size(root, "height") * size(root, "tileheight")};
     if (!between(0, map_.size.width, largest_room_px) ||
         !between(0, map_.size.height, largest_room_px)) {
       throw std::runtime_error(
@@ -84,11 +110,12 @@ class MapReader {
   }
 
   void read_background(pugi::xml_node layer) {
-    map_.layers.push_back({.sprite = sprite(layer.attribute("name").value()),
-                           .offset_y = number(layer, "offsety", 0),
-                           .sink_rate = number(layer, "parallaxy", 1),
-                           .repeats_upward = layer.attribute("repeaty").as_bool(),
-                           .covers_display = property(layer, "cover").as_bool()});
+    map_.layers.push_back(
+        {.sprite = sprite(layer.attribute("name").value()),
+         .offset_y = number(layer, "offsety", 0, -largest_room_px, largest_room_px),
+         .sink_rate = number(layer, "parallaxy", 1, -fastest_sink_rate, fastest_sink_rate),
+         .repeats_upward = layer.attribute("repeaty").as_bool(),
+         .covers_display = property(layer, "cover").as_bool()});
   }
 
   void read_object(pugi::xml_node object) {
@@ -103,7 +130,7 @@ class MapReader {
     } else if (const ObjectType* known = rules_.object_named(type)) {
       map_.placements.push_back({known, at, mirrored, look_of(type)});
     } else {
-      throw std::runtime_error(fmt::format("there is no object \"{}\"", type));
+      throw std::runtime_error(fmt::format("there is no object {}", quoted(type)));
     }
   }
 
@@ -143,7 +170,7 @@ class MapReader {
 
   Sprite sprite(std::string_view name) const {
     if (const std::optional<Sprite> found = catalog_.sprite_named(name)) return *found;
-    throw std::runtime_error(fmt::format("there is no sprite \"{}\"", name));
+    throw std::runtime_error(fmt::format("there is no sprite {}", quoted(name)));
   }
 
   RoomMap& map_;
@@ -161,6 +188,10 @@ RoomMap load_room_map(const std::filesystem::path& file, const Catalog& catalog,
                       const Rulebook& rules, Size display) {
   RoomMap map{.file = file, .name = file.stem().string()};
   try {
+    std::error_code error;
+    if (std::filesystem::exists(file, error) && !std::filesystem::is_regular_file(file, error)) {
+      throw std::runtime_error("is not a plain file");
+    }
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_file(file.c_str());
     if (!parsed) throw std::runtime_error(parsed.description());

@@ -20,27 +20,46 @@ install_packages() {
       missing+=("$package")
   done
   ((${#missing[@]})) || return 0
+  # An old list of packages may no longer name what the mirrors hold.
+  local by_hand="apt-get update && apt-get install --no-install-recommends ${missing[*]}"
+  local barrier
+  if barrier=$(why_root_is_out_of_reach); then
+    printf 'Vusk needs %s, not installed yet. %s. As root, run:\n    %s\n' \
+      "${missing[*]}" "$barrier" "$by_hand" >&2
+    exit 1
+  fi
   echo "Installing ${missing[*]}"
   if ! as_root "apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install --yes \
       --no-install-recommends ${missing[*]}"; then
-    printf 'Vusk needs packages that could not be installed. As root, run:\n    %s\n' \
-      "apt-get install --no-install-recommends ${missing[*]}" >&2
+    printf 'Vusk needs %s, which could not be installed: the lines above say why. As root, run:\n    %s\n' \
+      "${missing[*]}" "$by_hand" >&2
     exit 1
   fi
 }
 
+# Why no command can be run as root here, if none can.
+why_root_is_out_of_reach() {
+  if ((EUID == 0)) || command -v sudo >/dev/null; then
+    return 1
+  elif ! command -v su >/dev/null; then
+    echo "There is neither sudo nor su to install them with"
+  elif [[ ! -t 0 ]]; then
+    echo "There is no sudo, and su needs a terminal to ask for root's password"
+  else
+    return 1
+  fi
+}
+
 # Runs a shell command as root: directly, through sudo, or through su, which asks for root's
-# password. Without a terminal to ask on, su cannot be used.
+# password.
 as_root() {
   if ((EUID == 0)); then
     bash -c "$1"
   elif command -v sudo >/dev/null; then
     sudo bash -c "$1"
-  elif command -v su >/dev/null && [[ -t 0 ]]; then
+  else
     echo "There is no sudo here: su asks for root's password."
     su root -c "$1"
-  else
-    return 1
   fi
 }
 

@@ -3,11 +3,15 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <csignal>
+#include <fstream>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -20,6 +24,9 @@ namespace fs = std::filesystem;
 
 constexpr int most_links = 40;          // As many as the system follows before it gives up.
 constexpr mode_t new_file_mode = 0666;  // Less the user's umask, as for any new file.
+constexpr mode_t permission_bits = 07777;
+/// No writer holds its draft so long: one that is older was left by a copy that is gone.
+constexpr auto abandoned_draft_age = std::chrono::hours(1);
 
 void require(bool success) {
   if (!success) throw std::system_error(errno, std::generic_category());
@@ -34,14 +41,52 @@ fs::path link_target(fs::path file) {
   return file;
 }
 
+/// Which machine, since it started, and which of its sets of process numbers this process is
+/// numbered in. A number that names no process means that its writer is gone only there.
+std::uint64_t process_numbering() {
+  std::string place;
+  std::ifstream("/proc/sys/kernel/random/boot_id") >> place;
+  struct stat numbers {};
+  if (stat("/proc/self/ns/pid", &numbers) == 0) place += fmt::format(":{}", numbers.st_ino);
+  std::uint64_t hash = 14695981039346656037U;  // Fowler, Noll and Vo's.
+  for (const char letter : place)
+    hash = (hash ^ static_cast<unsigned char>(letter)) * 1099511628211U;
+  return hash;
+}
+
+/// What a draft's name tells of its writer: ".{pid}-{number}-{numbering}.new" after the target's
+/// name. Drafts of older versions of the game have no numbering.
+struct DraftName {
+  pid_t writer = 0;
+  std::uint64_t numbering = 0;
+};
+
+std::optional<DraftName> draft_name(std::string_view tail) {
+  DraftName draft;
+  const char* const end = tail.data() + tail.size();
+  const auto [after_writer, writer_failure] = std::from_chars(tail.data(), end, draft.writer);
+  if (writer_failure != std::errc{} || draft.writer <= 0 || *after_writer != '-') return {};
+  unsigned number = 0;
+  const auto [after_number, number_failure] = std::from_chars(after_writer + 1, end, number);
+  if (number_failure != std::errc{}) return {};
+  if (*after_number == '-') {
+    const auto [after_numbering, failure] =
+        std::from_chars(after_number + 1, end, draft.numbering, 16);
+    if (failure != std::errc{} || *after_numbering != '.') return {};
+  }
+  return draft;
+}
+
 /// A new file beside the target that no one else writes, even another copy of the game. It is
 /// removed unless it takes the target's place.
 class Draft {
  public:
   explicit Draft(const fs::path& target) {
+    const std::uint64_t numbering = process_numbering();
     // The first free number: another thread of this process may hold the one before.
     for (unsigned number = 0; descriptor_ < 0; ++number) {
-      path_ = fs::path(target).concat(fmt::format(".{}-{}.new", getpid(), number));
+      path_ =
+          fs::path(target).concat(fmt::format(".{}-{}-{:016x}.new", getpid(), number, numbering));
       descriptor_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, new_file_mode);
       if (descriptor_ < 0 && errno != EEXIST) break;
     }
@@ -57,14 +102,22 @@ class Draft {
     if (!path_.empty()) unlink(path_.c_str());
   }
 
-  /// Returns once the content is on the disk.
-  void write(std::string_view content) const {
+  /// So that a save that the user has hidden from others stays hidden.
+  void keep_mode_of(const fs::path& target) const {
+    struct stat old {};
+    if (stat(target.c_str(), &old) != 0) return;
+    require(fchmod(descriptor_, old.st_mode & permission_bits) == 0);
+  }
+
+  /// Returns once the content is on the disk, with the stamp that it has there.
+  FileStamp write(std::string_view content) const {
     while (!content.empty()) {
       const ssize_t written = ::write(descriptor_, content.data(), content.size());
       require(written > 0 || (written < 0 && errno == EINTR));
       content.remove_prefix(written > 0 ? static_cast<std::size_t>(written) : 0);
     }
     require(fsync(descriptor_) == 0);
+    return stamp_of_open(descriptor_);
   }
 
   void replace(const fs::path& target) {
@@ -79,20 +132,23 @@ class Draft {
 };
 
 /// Removes the drafts of the target that processes which are gone left behind when they were
-/// killed: one that is still alive may be writing its own.
+/// killed: one that is still alive may be writing its own. Only a writer that numbers its
+/// processes as this one does can be asked after: another machine's, or a sandboxed copy's, is
+/// taken as gone once its draft has lain untouched for long.
 void sweep_drafts(const fs::path& target) noexcept try {
   const std::string prefix = target.filename().string() + ".";
+  const std::uint64_t numbering = process_numbering();
+  const auto abandoned_before = fs::file_time_type::clock::now() - abandoned_draft_age;
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(target.parent_path(), error)) {
     const std::string name = entry.path().filename().string();
     if (!name.starts_with(prefix) || !name.ends_with(".new")) continue;
-    pid_t writer = 0;
-    const char* digits = name.data() + prefix.size();
-    const auto [end, failure] = std::from_chars(digits, name.data() + name.size(), writer);
-    if (failure == std::errc{} && *end == '-' && writer > 0 && kill(writer, 0) != 0 &&
-        errno == ESRCH) {
-      fs::remove(entry.path(), error);
-    }
+    const std::optional<DraftName> draft = draft_name(std::string_view(name).substr(prefix.size()));
+    if (!draft) continue;
+    const bool is_gone = draft->numbering == numbering
+                             ? kill(draft->writer, 0) != 0 && errno == ESRCH
+                             : entry.last_write_time(error) < abandoned_before && !error;
+    if (is_gone) fs::remove(entry.path(), error);
   }
 } catch (const std::exception&) {
   // A draft left behind is only clutter, and the save itself is whole.
@@ -100,16 +156,18 @@ void sweep_drafts(const fs::path& target) noexcept try {
 
 }  // namespace
 
-void replace_file(const fs::path& file, std::string_view content) {
+FileStamp replace_file(const fs::path& file, std::string_view content) {
   const fs::path target = fs::absolute(link_target(file));
   const fs::path folder = target.parent_path();
   fs::create_directories(folder);
   Draft draft(target);
-  draft.write(content);
+  draft.keep_mode_of(target);
+  const FileStamp written = draft.write(content);
   draft.replace(target);
   // The new name is on the disk only once its folder is.
   if (const Owned<DIR, closedir> entries{opendir(folder.c_str())}) fsync(dirfd(entries.get()));
   sweep_drafts(target);
+  return written;
 }
 
 }  // namespace vusk

@@ -89,7 +89,8 @@ IniText::IniText(std::string_view content) {
     std::string_view line = content.substr(
         0, static_cast<std::size_t>(std::ranges::find_if(content, is_control) - content.begin()));
     content.remove_prefix(std::min(line.size() + 1, content.size()));
-    if (line.starts_with(byte_order_mark)) line.remove_prefix(byte_order_mark.size());
+    // All of them, or the next load would take off another and read a different key.
+    while (line.starts_with(byte_order_mark)) line.remove_prefix(byte_order_mark.size());
     if (!is_readable(line) || text_.size() + line.size() >= largest_text) continue;
     if (const std::optional<std::string_view> name = heading_of(line)) {
       in_section = trimmed(*name) == section;

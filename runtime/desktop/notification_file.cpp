@@ -1,9 +1,9 @@
 #include "runtime/desktop/notification_file.hpp"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "runtime/desktop/atomic_file.hpp"
+#include "runtime/desktop/file_reading.hpp"
 
 namespace vusk {
 namespace {
@@ -12,14 +12,22 @@ using nlohmann::json;
 
 /// A reminder is a flat record: anything nested deeper is damage, and is not even built.
 constexpr int deepest_nesting = 8;
+/// The game keeps a few reminders of a few hundred bytes. A longer list is damage, and is not even
+/// read, so that the game starts at once whatever the file's size.
+constexpr std::size_t largest_list_bytes = std::size_t{1} << 20;
 
-/// A damaged file counts as an empty list.
+/// A damaged file, or one that cannot be read, counts as an empty list.
 json read_list(const std::filesystem::path& file) {
-  std::error_code ignored;
-  if (!std::filesystem::is_regular_file(file, ignored)) return json::array();
+  std::string text;
+  try {
+    text = read_file(file, largest_list_bytes + 1).text;
+  } catch (const std::system_error&) {
+    return json::array();
+  }
+  if (text.empty() || text.size() > largest_list_bytes) return json::array();
   bool too_deep = false;
   json list = json::parse(
-      std::ifstream(file),
+      text,
       [&](int depth, json::parse_event_t /*event*/, const json& /*parsed*/) {
         too_deep = too_deep || depth > deepest_nesting;
         return !too_deep;

@@ -2,42 +2,41 @@
 
 #include <fmt/core.h>
 
-#include <cerrno>
-#include <fstream>
-
 #include "runtime/desktop/atomic_file.hpp"
 
 namespace vusk {
 namespace {
 
-/// All of the file, in one read. Empty if there is none.
-std::string content_of(const std::filesystem::path& file, std::error_code& error) {
-  std::error_code ignored;
-  if (!std::filesystem::is_regular_file(file, ignored)) return {};
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error.assign(errno, std::generic_category());
-    return {};
-  }
-  std::string content;
-  std::array<char, 1 << 16> block{};
-  while (in.read(block.data(), block.size()) || in.gcount() > 0) {
-    content.append(block.data(), static_cast<std::size_t>(in.gcount()));
-  }
-  return content;
-}
+/// A save holds a few kilobytes of the game's own, and perhaps much more of other programs'. What
+/// lies past this is damage, and is not even read, so that the game starts at once whatever the
+/// file's size.
+constexpr std::size_t largest_save_bytes = std::size_t{64} << 20;
 
 }  // namespace
 
 std::shared_ptr<const SavedLookup> SaveFile::load() {
-  loaded_ = std::make_shared<const IniText>(content_of(file_, read_error_));
+  try {
+    read();
+    read_error_.clear();
+  } catch (const std::system_error& error) {
+    loaded_ = std::make_shared<const IniText>("");
+    read_error_ = error.code();
+  }
   return loaded_;
+}
+
+void SaveFile::read() {
+  FileContent content = read_file(file_, largest_save_bytes);
+  loaded_ = std::make_shared<const IniText>(content.text);
+  stamp_ = content.stamp;
 }
 
 void SaveFile::store(const SavedValues& written) {
   try {
     if (read_error_) throw std::system_error(read_error_);
-    replace_file(file_, loaded_->with(written));
+    // Another copy of the game has written it since: its keys are kept too.
+    if (stamp_of(file_) != stamp_) read();
+    stamp_ = replace_file(file_, loaded_->with(written));
   } catch (const std::system_error& error) {
     if (std::exchange(has_complained_, true)) return;
     fmt::print(stderr, "{}: progress cannot be saved: {}\n", file_.string(),

@@ -34,17 +34,20 @@ std::optional<fs::path> account_home() {
   return fs::path(account.pw_dir);
 }
 
-/// A home that folders may be made in: an account without one has one such as /nonexistent, and
-/// the root holds the whole system.
+/// The root holds the whole system, and no folder of the game's is made there.
+bool is_root(const fs::path& folder) { return folder.lexically_normal() == folder.root_path(); }
+
+/// A home that folders may be made in: an account without one has one such as /nonexistent.
 bool is_usable(const std::optional<fs::path>& home) {
   std::error_code error;
-  return home && home->lexically_normal() != home->root_path() && fs::is_directory(*home, error);
+  return home && !is_root(*home) && fs::is_directory(*home, error);
 }
 
 }  // namespace
 
 fs::path user_folder(const char* application) {
-  if (const std::optional<fs::path> data = absolute_folder("XDG_DATA_HOME")) {
+  if (const std::optional<fs::path> data = absolute_folder("XDG_DATA_HOME");
+      data && !is_root(*data)) {
     return *data / application;
   }
   std::optional<fs::path> home = absolute_folder("HOME");

@@ -123,10 +123,10 @@ TEST_F(Desktop, IsPlayedWithRealKeysAndClicks) {
   EXPECT_EQ(read_text(errors.path), "");
 }
 
-TEST_F(Desktop, SavesInTheHomeIfTheDataFolderIsEmptyOrRelative) {
+TEST_F(Desktop, SavesInTheHomeIfTheDataFolderIsEmptyRelativeOrTheRoot) {
   const fs::path home = folder / "home";
   fs::create_directories(home);
-  for (const std::string data : {"", "vusk-relative"}) {
+  for (const std::string data : {"", "vusk-relative", "/", "//."}) {
     const fs::path save = home / ".local/share/vusk/game_variables.ini";
     const Process game(game_command(VUSK_PROGRAM, fmt::format("{} XDG_DATA_HOME='{}' HOME='{}'",
                                                               display, data, home.string())));

@@ -125,7 +125,12 @@ std::string repeated(std::string_view text, int times) {
   return all;
 }
 
-TEST(Map, IsRefusedWithItsFileAndTheCause) {
+std::string map_sized(const std::string& size, const std::string& layers = "") {
+  return fmt::format("<map {}>{}</map>", size, layers);
+}
+
+TEST(Map, IsRefusedInOneLineWithItsFileAndTheCause) {
+  const std::string room = R"(width="100" height="50" tilewidth="32" tileheight="32")";
   for (const auto& [map, cause] : std::vector<std::pair<std::string, std::string>>{
            {"<map><objectgroup></map>", "mismatch"},
            {"<room/>", "no <map>"},
@@ -134,14 +139,33 @@ TEST(Map, IsRefusedWithItsFileAndTheCause) {
            {map_with(R"(<object type="witness" x="1" y="nan"/>)"), R"(y="nan")"},
            {map_with(R"(<object type="wall" x="1" y="1" width="-5" height="5"/>)"), "no area"},
            {map_with(R"(<object type="scenery" name="teapot" x="1" y="1"/>)"), "teapot"},
+           {map_with(
+                fmt::format(R"(<object type="witness" x="{}" y="1"/>)", repeated("7", 20'000'000))),
+            R"(x="777)"},
+           {map_sized(R"(width="-100" height="50" tilewidth="-32" tileheight="32")"),
+            R"(width="-100")"},
+           {map_sized(room + R"( backgroundcolor="#")"), R"("#" is not a colour)"},
+           {map_sized(room + R"( backgroundcolor="#12345")"), R"("#12345" is not a colour)"},
+           {map_sized(room, R"(<imagelayer name="jungle_sky" offsety="-1e308"/>)"), "offsety"},
+           {map_sized(room, R"(<imagelayer name="jungle_sky" parallaxy="-1e308"/>)"), "parallaxy"},
            {fmt::format(R"(<map width="1" height="1" tilewidth="1" tileheight="1">{}{}</map>)",
                         repeated("<group>", 50000), repeated("</group>", 50000)),
             "nested"}}) {
-    const std::string& text = map;
-    EXPECT_THAT([&] { theatre_with(text); },
-                testing::ThrowsMessage<AssetError>(
-                    testing::AllOf(testing::HasSubstr("stage.tmx"), testing::HasSubstr(cause))));
+    try {
+      theatre_with(map);
+      ADD_FAILURE() << cause;
+    } catch (const AssetError& error) {
+      const std::string_view message = error.what();
+      EXPECT_THAT(message,
+                  testing::AllOf(testing::HasSubstr("stage.tmx: "), testing::HasSubstr(cause),
+                                 Not(testing::HasSubstr("\n"))));
+      EXPECT_LT(message.size(), 200) << cause;
+    }
   }
+  const ScratchFile folder("x.tmx");
+  std::filesystem::create_directory(folder.path);
+  EXPECT_THAT([&] { Theatre(catalog(), rules, {}, {}).enter_map(folder.path); },
+              testing::ThrowsMessage<AssetError>(testing::HasSubstr("x.tmx: is not a plain file")));
 }
 
 TEST(Real, BecomesAWholeNumberWhateverItIs) {
