@@ -26,9 +26,11 @@ Tiling tiling_of(const Stage& stage, std::size_t index, const Box& display) {
   const Box& bounds = stage.catalog()[layer.sprite].bounds;
   const Box& view = stage.camera.view();
   const double climbed = stage.map().size.height - view.bottom;
+  // A layer's origin is its ground line. Raised by its offset, it would leave a band of bare sky
+  // under it where the view is low, so there it rests on the view's bottom instead.
+  const double ground = display.bottom + layer.offset_y + climbed * layer.sink_rate;
   return {.sprite = layer.sprite,
-          .anchor = {stage.layer_x(index) - view.left,
-                     display.bottom + layer.offset_y + climbed * layer.sink_rate},
+          .anchor = {stage.layer_x(index) - view.left, std::max(ground, display.bottom)},
           .period = {bounds.width(), layer.repeats_upward ? bounds.height() : 0},
           .area = display};
 }

@@ -11,6 +11,25 @@ namespace {
 
 constexpr double easing_seconds = 0.2;
 constexpr std::uint64_t deaf_steps = 10;
+/// From the origin of the card at the front to the middle of the space bar's cap: left of the
+/// card's button and under its frame, which the button overlaps.
+constexpr Point space_cap_offset{-316, 372};
+/// Half the space bar's cap, and a little more, which keeps it on its zone.
+constexpr Point space_cap_reach{48, 30};
+
+/// The ring that the cards go round, in the room, which is the display.
+struct Ring {
+  Point centre;
+  Point radius;
+
+  explicit Ring(Size room)
+      : centre{room.width / 2, (room.height - 100) / 8},
+        radius{room.width, (room.height - 50) * 7 / 16} {}
+
+  Point at(Point on_circle) const {
+    return centre + Point{radius.x * on_circle.x, radius.y * on_circle.y};
+  }
+};
 
 }  // namespace
 
@@ -74,19 +93,21 @@ void Carousel::draw(const World& world, Canvas& canvas) const {
   for (int i = 0; i < count; ++i) cards.push_back({i, heading(rot_ - 90 + i * 360.0 / count)});
   std::ranges::stable_sort(cards, {}, [](const Card& card) { return card.on_circle.y; });
 
-  const Size room = world.map().size;
-  const Point centre{room.width / 2, (room.height - 100) / 8};
-  const Point radius{room.width, (room.height - 50) * 7 / 16};
+  const Ring ring(world.map().size);
   for (const Card& card : cards) {
     const double scale = 1 + card.on_circle.y / 4;
-    canvas.draw(sprite, card.frame,
-                centre + Point{radius.x * card.on_circle.x, radius.y * card.on_circle.y},
-                {scale, scale});
+    canvas.draw(sprite, card.frame, ring.at(card.on_circle), {scale, scale});
   }
 }
 
 void Carousel::draw_gui(const World& world, Canvas& canvas) const {
   draw_back_button(canvas, world.global);
+  // On a small display the front card reaches past the zone, and the cap stays on the zone.
+  const Point cap = Ring(world.map().size).at({0, 1}) + space_cap_offset;
+  const Box zone = choice_zone(world.global);
+  draw_key_cap(canvas, Key::space,
+               {std::max(cap.x, zone.left + space_cap_reach.x),
+                std::min(cap.y, zone.bottom - space_cap_reach.y)});
 }
 
 }  // namespace vusk

@@ -14,10 +14,11 @@ namespace {
 constexpr Label best_score_label{sprite_score_text_smaller, {4, 5, 6, 7}};
 /// From the middle of the display to the empty places of a level with no best score, in the groove.
 constexpr Point no_best_score_offset{0, 82};
-/// From the middle of the display to the Enter cap, right of the window's play button.
-constexpr Point enter_cap_offset{232, 215};
-/// Half the Enter cap's width and a little more, which keeps it on its zone.
-constexpr double enter_cap_reach_px = 50;
+/// From the middle of the display to the Enter cap, right of the window's play button and under
+/// the window's frame, which the button overlaps.
+constexpr Point enter_cap_offset{232, 285};
+/// Half the Enter cap, and a little more, which keeps it on its zone.
+constexpr Point enter_cap_reach{50, 30};
 
 /// Where a chapter's last position is remembered, modulo 9: the bonus level is 0.
 std::string position_key(Level level) { return "level_temp" + std::to_string(level.chapter); }
@@ -70,10 +71,12 @@ void LevelCarousel::draw_gui(const World& world, Canvas& canvas) const {
     canvas.draw(sprite_locked_lev, 0, centre);
     canvas.draw(sprite_locked_level, 0, centre);
   } else {
-    // A narrow display's zone ends sooner, and the cap moves in over the end of the button.
+    // A small display's zone ends sooner, and the cap moves in over the end of the button.
     const Point cap = centre + enter_cap_offset;
+    const Box zone = choice_zone(global);
     draw_key_cap(canvas, Key::enter,
-                 {std::min(cap.x, choice_zone(global).right - enter_cap_reach_px), cap.y});
+                 {std::min(cap.x, zone.right - enter_cap_reach.x),
+                  std::min(cap.y, zone.bottom - enter_cap_reach.y)});
   }
 }
 

@@ -29,16 +29,15 @@ struct Link {
   std::string_view address;
 };
 
-constexpr Label same_in_all_languages(int frame) {
-  return {sprite_credits_text, {frame, frame, frame, frame}};
-}
-
-constexpr Link photo_link{{keys::photo_link, false, -150, 2, same_in_all_languages(4), -50},
-                          build_settings::photo_link};
-constexpr Link social_link{{keys::social_link, false, 50, 0, same_in_all_languages(3), 155},
-                           build_settings::social_link};
+// The photo-sharing link is labelled with a picture, the others with each language's word.
+constexpr Link photo_link{
+    {keys::photo_link, false, -150, 2, {sprite_credits_text, {4, 4, 4, 4}}, -50},
+    build_settings::photo_link};
+constexpr Link social_link{
+    {keys::social_link, false, 50, 0, {sprite_credits_text, {3, 6, 3, 7}}, 155},
+    build_settings::social_link};
 constexpr Link professional_link{
-    {keys::professional_link, true, -150, 1, same_in_all_languages(5), -50},
+    {keys::professional_link, true, -150, 1, {sprite_credits_text, {5, 5, 5, 8}}, -50},
     build_settings::professional_link};
 constexpr std::array links{social_link, photo_link, professional_link};
 constexpr SideButton credits_button{
@@ -58,8 +57,9 @@ constexpr Toggle sound_toggle{keys::sound, &Global::sound, 0, 3, {3, 7, 9, 13}};
 constexpr double language_row_y = 125;
 /// From a row's middle to its key's cap, just before the switch.
 constexpr double row_cap_x = 140;
-/// From the top left of a side button's zone to its key's badge, on the rim's inner lower corner.
-constexpr Point side_cap_offset{76, 75};
+/// From the top left of a side button's zone to its key's badge, in the zone's lower corner toward
+/// the display's edge, beside the button.
+constexpr Point side_cap_offset{24, 75};
 
 void add_row_zone(World& world, Key key, double y) {
   world.input.add_zone(Box{-300, y - 30, 300, y + 30}.moved(world.global.display_centre()), key);

@@ -6,6 +6,7 @@
 #include "game/state/keys.hpp"
 #include "game/state/language.hpp"
 #include "game/state/saved.hpp"
+#include "game/state/screen.hpp"
 
 namespace vusk {
 namespace {
@@ -24,6 +25,8 @@ constexpr PerLanguage<Reminder> reminders{{
 }};
 constexpr std::chrono::days reminder_delay{2};
 constexpr double margin_px = 200;
+/// From the lower right corner of the large zone to the middle of the S key's cap.
+constexpr Point skip_cap_from_corner{-70, -45};
 
 void start_analytics(World& world) {
   const bool is_ios = world.device().system == OperatingSystem::ios;
@@ -82,6 +85,8 @@ void Splash::step(World& world) {
 
 void Splash::draw_gui(const World& world, Canvas& canvas) const {
   canvas.draw(sprite_logo_generic, 0, world.global.display_centre());
+  const Point corner{world.global.ww - margin_px, world.global.hh - margin_px};
+  draw_key_cap(canvas, keys::leave_splash, corner + skip_cap_from_corner);
 }
 
 }  // namespace vusk

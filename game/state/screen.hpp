@@ -25,15 +25,15 @@ inline void draw_energy_at_top(Canvas& canvas, const Global& global) {
 /// The keys whose caps `sprite_key_caps` shows, in the order of its frames. Esc stands for the back
 /// key, which Backspace raises too.
 inline constexpr std::array key_caps{
-    Key::back,       Key::enter,      Key::left,       Key::right,      letter_key('A'),
-    letter_key('B'), letter_key('C'), letter_key('D'), letter_key('E'), letter_key('F'),
-    letter_key('G'), letter_key('H'), letter_key('L'), letter_key('M'), letter_key('P'),
-    letter_key('R'), letter_key('S'), digit_key(1),    digit_key(2),    digit_key(3),
-    digit_key(4),    digit_key(5),    digit_key(6),    digit_key(7),    digit_key(8),
-    digit_key(9)};
+    Key::back,       Key::enter,      Key::left,       Key::right,      Key::space,
+    letter_key('A'), letter_key('B'), letter_key('C'), letter_key('D'), letter_key('E'),
+    letter_key('F'), letter_key('G'), letter_key('H'), letter_key('L'), letter_key('M'),
+    letter_key('P'), letter_key('R'), letter_key('S'), digit_key(1),    digit_key(2),
+    digit_key(3),    digit_key(4),    digit_key(5),    digit_key(6),    digit_key(7),
+    digit_key(8),    digit_key(9)};
 
-/// A cap stands beside a button; a badge is smaller, and sits on the rim of a round button that
-/// fills its touch zone, where a cap would hide the button's symbol.
+/// A cap stands beside a button; a badge is smaller, and sits in a corner of the touch zone of a
+/// round button, beside the button, where a cap would not fit.
 enum class KeyCapSize { cap, badge };
 
 /// Shows the keyboard's key that works a button, centred at `at`.

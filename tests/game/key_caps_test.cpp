@@ -29,8 +29,8 @@ std::vector<std::string> faults_of_caps(Playtest& game, const std::set<Key>& sho
     if (std::ranges::none_of(zones, [&](const TouchZone& zone) {
           return zone.key == key && holds(zone.box, box);
         })) {
-      faults.push_back(fmt::format("the cap of key {} at ({}, {}) is off its zone", code_of(key),
-                                   cap.at.x, cap.at.y));
+      faults.push_back(fmt::format("the cap of key {}, from ({}, {}) to ({}, {}), is off its zone",
+                                   code_of(key), box.left, box.top, box.right, box.bottom));
     }
   }
   for (const TouchZone& zone : zones) {
@@ -53,6 +53,7 @@ TEST(KeyCaps, ShowEveryKeyOfAScreenOnItsOwnZoneInEveryLanguageAndOnASmallDisplay
   // button is locked: its Enter only sounds the lock.
   const std::string pause = "goto level_11\nset level 12\nstep 5\npress 8\nstep 1\nrelease 8";
   const std::vector<std::tuple<std::string, std::string, std::set<Key>>> screens{
+      {"logo", "step 1", {}},
       {"title", "goto start", {}},
       {"heroes", "goto character_choose", {}},
       {"chapters", "goto chapter_choose", {}},
@@ -61,7 +62,7 @@ TEST(KeyCaps, ShowEveryKeyOfAScreenOnItsOwnZoneInEveryLanguageAndOnASmallDisplay
       {"settings", "goto room_stngs", {}},
       {"credits", "goto room_credits", {}},
       {"story", "goto room_story", {Key::enter}},  // Its pages show Enter in their own words.
-      {"pause", pause, {Key::left, Key::right, Key::back}},
+      {"pause", pause, {Key::left, Key::right, Key::space, Key::back}},
       {"success", "goto level_11\nset level 12\nstep 5\ngoto level_success", {}},
       {"failure", "goto level_11\nset level 12\nstep 5\ngoto level_fail", {Key::enter}},
   };

@@ -23,6 +23,7 @@ double ahead_share(Arena& game, int dir) {
 /// The most that the view's speed across changed from one step to the next, over `steps`.
 double sharpest_turn(Arena& game, int steps) {
   std::vector<double> lefts;
+  lefts.reserve(steps);
   for (int i = 0; i < steps; ++i) lefts.push_back(game.step().world().camera.view().left);
   double sharpest = 0;
   for (std::size_t i = 2; i < lefts.size(); ++i) {
