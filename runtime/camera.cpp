@@ -34,8 +34,8 @@ constexpr double fall_share_per_step = 0.2;
 /// the feet, so that the end of a fall shows before he lands.
 constexpr double drop_before_looking_px = 128;
 constexpr double fall_look_px = 400;
-/// Once on the ground again, the view comes back up at this pace: the landing has been seen.
-constexpr double look_back_px_per_step = 12;
+/// Once on the ground again, the view comes back up this gently.
+constexpr double look_back_px_per_step = 5;
 
 double towards(double from, double to, double most) {
   return from + std::clamp(to - from, -most, most);
