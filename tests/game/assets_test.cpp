@@ -1,7 +1,8 @@
 // What the rules and the screens count on in the baked assets.
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 
 #include "game/state/level.hpp"
@@ -33,16 +34,24 @@ TEST(Assets, ACharacterHasOneSymmetricMask) {
   }
 }
 
+/// The names in a source text: runs of letters, digits and underscores.
+void add_names(const std::string& text, std::set<std::string>& names) {
+  const auto is_name = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+  };
+  for (auto it = text.begin(); it != text.end();) {
+    const auto end = std::find_if_not(it, text.end(), is_name);
+    if (end != it) names.emplace(it, end);
+    it = end == text.end() ? end : end + 1;
+  }
+}
+
 /// A sprite that the bake names for the code, and that no code draws, is art that a row forgot.
 TEST(Assets, EverySpriteThatTheCodeIsGivenIsUsed) {
   std::set<std::string> words;
-  const std::regex word("[A-Za-z_][A-Za-z0-9_]*");
   for (const char* folder : {"app", "game", "runtime"}) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(source_path(folder))) {
-      if (!entry.is_regular_file()) continue;
-      const std::string text = read_text(entry.path());
-      std::copy(std::sregex_token_iterator(text.begin(), text.end(), word), {},
-                std::inserter(words, words.end()));
+      if (entry.is_regular_file()) add_names(read_text(entry.path()), words);
     }
   }
   for (const std::string_view name : named_assets.sprites) {
