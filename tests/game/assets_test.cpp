@@ -37,7 +37,7 @@ TEST(Assets, ACharacterHasOneSymmetricMask) {
 /// The names in a source text: runs of letters, digits and underscores.
 void add_names(const std::string& text, std::set<std::string>& names) {
   const auto is_name = [](char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
   };
   for (auto it = text.begin(); it != text.end();) {
     const auto end = std::find_if_not(it, text.end(), is_name);
