@@ -56,14 +56,15 @@ std::vector<Meeting> meetings_in(const std::vector<const Placement*>& enemies) {
 
 }  // namespace
 
-Role role_of(const ObjectType& object) {
-  const std::unique_ptr<Instance> instance = object.make();
-  if (is_a<Enemy>(*instance)) return Role::enemy;
-  if (is_a<Creature>(*instance)) return Role::creature;
-  if (is_a<Hazard>(*instance) || is_a<BombDropper>(*instance)) return Role::hazard;
-  if (is_a<Pickup>(*instance)) return Role::pickup;
+Role role_of(const Instance& instance) {
+  if (is_a<Enemy>(instance)) return Role::enemy;
+  if (is_a<Creature>(instance)) return Role::creature;
+  if (is_a<Hazard>(instance) || is_a<BombDropper>(instance)) return Role::hazard;
+  if (is_a<Pickup>(instance)) return Role::pickup;
   return Role::other;
 }
+
+Role role_of(const ObjectType& object) { return role_of(*object.make()); }
 
 double x_of_level_end(const RoomMap& map) { return x_of_the(map, is_a<LevelEnd>); }
 

@@ -28,6 +28,7 @@ enum class Role {
   other,
 };
 
+Role role_of(const Instance& instance);
 Role role_of(const ObjectType& object);
 
 /// The first enemy of a kind along a map's way.

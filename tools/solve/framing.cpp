@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <map>
 
-#include "game/enemies/enemy.hpp"
 #include "game/enemies/shots.hpp"
-#include "game/level/creatures.hpp"
-#include "game/level/hazards.hpp"
 #include "game/level/hero.hpp"
-#include "game/level/pickups.hpp"
 #include "runtime/draw_stage.hpp"
 #include "runtime/parallel.hpp"
 #include "runtime/time.hpp"
+#include "tools/solve/census.hpp"
 #include "tools/solve/difficulty.hpp"
 #include "tools/solve/proof.hpp"
 
@@ -31,19 +28,19 @@ constexpr double same_thing_px = 200;
 /// Slower than this is standing, not running.
 constexpr double running_px_per_step = 1;
 
-template <class T>
-bool is_a(const Instance& instance) {
-  return dynamic_cast<const T*>(&instance) != nullptr;
-}
-
 enum class Kind { threat, pickup, other };
 
 Kind kind_of(const Instance& instance) {
-  if (is_a<Enemy>(instance) || is_a<Creature>(instance) || is_a<Hazard>(instance) ||
-      is_a<BombDropper>(instance) || is_a<Bullet>(instance) || is_a<Bomb>(instance)) {
-    return Kind::threat;
+  const bool shot = dynamic_cast<const Bullet*>(&instance) != nullptr ||
+                    dynamic_cast<const Bomb*>(&instance) != nullptr;
+  switch (role_of(instance)) {
+    case Role::enemy:
+    case Role::creature:
+    case Role::hazard: return Kind::threat;
+    case Role::pickup: return Kind::pickup;
+    case Role::other: return shot ? Kind::threat : Kind::other;
   }
-  return is_a<Pickup>(instance) ? Kind::pickup : Kind::other;
+  return Kind::other;
 }
 
 double area(const Box& box) { return std::max(box.width(), 0.0) * std::max(box.height(), 0.0); }
