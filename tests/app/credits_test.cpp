@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -104,14 +103,33 @@ std::set<std::string> linked_libraries(const fs::path& program) {
   return names;
 }
 
+/// What follows each `opening` in a text, up to the next `closing`.
+std::vector<std::string> each_between(std::string_view text, std::string_view opening,
+                                      std::string_view closing) {
+  std::vector<std::string> found;
+  for (std::size_t at = text.find(opening); at != std::string_view::npos;
+       at = text.find(opening, at)) {
+    at += opening.size();
+    const std::size_t end = text.find(closing, at);
+    if (end == std::string_view::npos) break;
+    found.emplace_back(text.substr(at, end - at));
+  }
+  return found;
+}
+
 /// Every name on the credits' pages, which stand at the start of their lines with their licences
 /// at the end: a line of several names gives each of them.
 std::set<std::string> names_on_credits() {
   const std::string art = read_text(fs::path(VUSK_SOURCE_DIR) / "assets/art/menus/credits.svg");
   std::set<std::string> names;
-  const std::regex text(R"(<text[^>]*text-anchor="start"[^>]*>([^<]+)</text>)");
-  for (std::sregex_iterator it(art.begin(), art.end(), text), end; it != end; ++it) {
-    const std::string line = (*it)[1].str();
+  for (const std::string& element : each_between(art, "<text", "</text>")) {
+    const std::size_t tag_end = element.find('>');
+    if (tag_end == std::string::npos ||
+        element.substr(0, tag_end).find(R"(text-anchor="start")") == std::string::npos) {
+      continue;
+    }
+    const std::string line = element.substr(tag_end + 1);
+    if (line.empty() || line.find('<') != std::string::npos) continue;
     std::size_t start = 0;
     for (std::size_t comma = line.find(", ");; comma = line.find(", ", start)) {
       names.insert(line.substr(start, comma - start));
@@ -177,13 +195,11 @@ TEST(Credits, NameEveryLibraryThatTheGameAndTheBakeLink) {
 
 TEST(Credits, NameEveryProgramThatTheBakeRunsAndItsSoundFont) {
   std::vector<std::string> faults;
-  const std::regex run(R"(run_tool\(\{"([^"]+)\")");
   for (const auto& entry :
        fs::recursive_directory_iterator(fs::path(VUSK_SOURCE_DIR) / "tools/bake")) {
     if (entry.path().extension() != ".cpp") continue;
-    const std::string code = read_text(entry.path());
-    for (std::sregex_iterator it(code.begin(), code.end(), run), end; it != end; ++it) {
-      const std::string program = (*it)[1].str();
+    for (const std::string& program :
+         each_between(read_text(entry.path()), R"(run_tool({")", "\"")) {
       const auto* credit = std::ranges::find(credited_programs, program, &Credit::file);
       if (credit == credited_programs.end()) {
         faults.push_back(fmt::format("the bake runs {}, which is not credited", program));
