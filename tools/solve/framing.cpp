@@ -45,28 +45,13 @@ Kind kind_of(const Instance& instance) {
 
 double area(const Box& box) { return std::max(box.width(), 0.0) * std::max(box.height(), 0.0); }
 
-Box overlap(const Box& a, const Box& b) {
-  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-          std::min(a.bottom, b.bottom)};
-}
-
-Box joined(const Box& a, const Box& b) {
-  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-          std::max(a.bottom, b.bottom)};
-}
-
-bool near(const Box& a, const Box& b) {
-  return a.left - strip_gap_px < b.right && b.left - strip_gap_px < a.right &&
-         a.top - strip_gap_px < b.bottom && b.top - strip_gap_px < a.bottom;
-}
-
 std::vector<Box> strips_of(std::vector<Box> boxes) {
   for (bool joining = true; joining;) {
     joining = false;
     for (std::size_t i = 0; i < boxes.size() && !joining; ++i) {
       for (std::size_t j = i + 1; j < boxes.size() && !joining; ++j) {
-        if (!near(boxes[i], boxes[j])) continue;
-        boxes[i] = joined(boxes[i], boxes[j]);
+        if (!boxes[i].grown(strip_gap_px).overlaps(boxes[j])) continue;
+        boxes[i] = boxes[i].joined(boxes[j]);
         boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
         joining = true;
       }
@@ -94,7 +79,7 @@ std::vector<Box> hud_boxes(const World& world) {
 
 bool is_hidden(const Box& body, const std::vector<Box>& hud) {
   double covered = 0;
-  for (const Box& box : hud) covered += area(overlap(body, box));
+  for (const Box& box : hud) covered += area(body.cut_to(box));
   return area(body) > 0 && covered >= hidden_share * area(body);
 }
 
@@ -124,6 +109,7 @@ class HidingWatch {
 };
 
 struct Watch {
+  bool played = false;  ///< Only a proof that there is.
   std::vector<double> feet;
   std::vector<double> ahead;
   HidingWatch threats;
@@ -195,19 +181,18 @@ std::vector<Framing> framing_of(const Catalog& catalog, std::span<const Level> l
   std::vector<Attempt> attempts;
   for (const Level level : levels) std::ranges::copy(attempts_at(level), back_inserter(attempts));
   std::vector<Watch> watches(attempts.size());
-  std::vector<bool> played(attempts.size());
   parallel_for(attempts.size(), [&](std::size_t i) {
     const std::string script = text_of(proofs / attempts[i].file_name());
     if (script.empty()) return;
     play_watching(entered(catalog, attempts[i]), key_changes_of(script), watches[i]);
-    played[i] = true;
+    watches[i].played = true;
   });
   std::vector<Framing> framings;
   for (const Level level : levels) {
     Framing framing;
     Watch all;
     for (std::size_t i = 0; i < attempts.size(); ++i) {
-      if (attempts[i].level.number() != level.number() || !played[i]) continue;
+      if (attempts[i].level.number() != level.number() || !watches[i].played) continue;
       ++framing.proofs;
       std::ranges::copy(watches[i].feet, back_inserter(all.feet));
       std::ranges::copy(watches[i].ahead, back_inserter(all.ahead));
