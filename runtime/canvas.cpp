@@ -18,6 +18,14 @@ Copies copies_within(double from, double to, double low, double high, double per
 
 }  // namespace
 
+Box drawn_box(const Catalog& catalog, const Picture& picture) {
+  const Box box = catalog[picture.sprite]
+                      .frames[picture.frame]
+                      .box.scaled(picture.scale.x, picture.scale.y)
+                      .moved(picture.at);
+  return picture.clip ? box.cut_to(*picture.clip) : box;
+}
+
 Canvas::Canvas(const Catalog& catalog, std::vector<DrawCommand>& layer, const Box& visible)
     : catalog_(catalog), layer_(layer), visible_(visible) {}
 

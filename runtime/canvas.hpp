@@ -8,6 +8,9 @@
 
 namespace vusk {
 
+/// Where the opaque part of a picture's frame lies in its layer, within its clip.
+Box drawn_box(const Catalog& catalog, const Picture& picture);
+
 /// A frame that is repeated over an area, along one axis, both or neither.
 struct Tiling {
   Sprite sprite = Sprite::none;

@@ -1,6 +1,7 @@
 // Wherever the camera can go in a level, its backgrounds alone fill the view.
 #include <algorithm>
 
+#include "runtime/canvas.hpp"
 #include "runtime/draw_stage.hpp"
 #include "tests/support/playtest.hpp"
 
@@ -17,11 +18,7 @@ std::optional<double> gap_in_row(const Catalog& catalog, const std::vector<DrawC
   for (const DrawCommand& command : backdrop) {
     const auto* picture = std::get_if<Picture>(&command);
     if (picture == nullptr) continue;
-    Box box = catalog[picture->sprite]
-                  .frames[picture->frame]
-                  .box.scaled(picture->scale.x, picture->scale.y)
-                  .moved(picture->at);
-    if (picture->clip) box = box.cut_to(*picture->clip);
+    const Box box = drawn_box(catalog, *picture);
     if (box.top <= y && y < box.bottom) spans.emplace_back(box.left, box.right);
   }
   std::ranges::sort(spans);

@@ -5,6 +5,7 @@
 
 #include "game/enemies/shots.hpp"
 #include "game/level/hero.hpp"
+#include "runtime/canvas.hpp"
 #include "runtime/draw_stage.hpp"
 #include "runtime/parallel.hpp"
 #include "runtime/time.hpp"
@@ -68,10 +69,7 @@ std::vector<Box> hud_boxes(const World& world) {
   for (const DrawCommand& command : list.gui) {
     const auto* picture = std::get_if<Picture>(&command);
     if (picture == nullptr) continue;
-    const Box box = world.catalog()[picture->sprite]
-                        .frames[picture->frame]
-                        .box.scaled(picture->scale.x, picture->scale.y)
-                        .moved(picture->at);
+    const Box box = drawn_box(world.catalog(), *picture);
     if (box.bottom <= hud_share_of_height * list.view.height()) boxes.push_back(box);
   }
   return strips_of(std::move(boxes));
