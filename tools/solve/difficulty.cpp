@@ -168,19 +168,29 @@ std::vector<KeyChange> key_changes_of(std::string_view script) {
   return keys;
 }
 
-bool keys_win(World world, std::span<const KeyChange> keys) {
-  const Room level = world.room();
-  const double lives = world.global.lives_left;
-  const int last_step = keys.empty() ? 0 : keys.back().step;
+void play_keys(World& world, std::span<const KeyChange> keys, int steps,
+               const std::function<bool(const World&)>& after_step) {
+  const Room room = world.room();
   auto next = keys.begin();
-  for (int step = 0; world.room() == level && step < last_step + closing_steps; ++step) {
+  for (int step = 0; world.room() == room && step < steps; ++step) {
     for (; next != keys.end() && next->step == step; ++next) {
       next->down ? world.input.press(next->key) : world.input.release(next->key);
     }
     world.step();
-    if (world.global.lives_left < lives) return false;
+    if (!after_step(world)) return;
   }
-  return world.room() != level && at_least(world.global.health_left, fatal_health);
+}
+
+bool keys_win(World world, std::span<const KeyChange> keys) {
+  const Room level = world.room();
+  const double lives = world.global.lives_left;
+  const int last_step = keys.empty() ? 0 : keys.back().step;
+  bool lost_a_life = false;
+  play_keys(world, keys, last_step + closing_steps, [&](const World& played) {
+    lost_a_life = played.global.lives_left < lives;
+    return !lost_a_life;
+  });
+  return !lost_a_life && world.room() != level && at_least(world.global.health_left, fatal_health);
 }
 
 std::vector<KeyChange> shaken(std::span<const KeyChange> keys, int most_steps, unsigned seed) {

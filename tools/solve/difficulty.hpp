@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -41,6 +42,11 @@ std::string text_of(const std::filesystem::path& file);
 
 /// The keys of a replay script, from its `goto`.
 std::vector<KeyChange> key_changes_of(std::string_view script);
+
+/// Plays the keys into the world a step at a time, for `steps` steps at most, while it stays in its
+/// room and `after_step` says to go on.
+void play_keys(World& world, std::span<const KeyChange> keys, int steps,
+               const std::function<bool(const World&)>& after_step);
 
 /// Whether the keys bring the hero to the level end without his losing a life. `world` has just
 /// entered the level.

@@ -137,20 +137,15 @@ void look_at(const World& world, const Hero& hero, double run_px, Watch& watch) 
 }
 
 void play_watching(World world, std::span<const KeyChange> keys, Watch& watch) {
-  const Room level = world.room();
   const int last_step = keys.empty() ? 0 : keys.back().step;
-  auto next = keys.begin();
   double was_at = 0;
-  for (int step = 0; world.room() == level && step <= last_step; ++step) {
-    for (; next != keys.end() && next->step == step; ++next) {
-      next->down ? world.input.press(next->key) : world.input.release(next->key);
-    }
-    world.step();
-    if (const Hero* hero = world.find<Hero>()) {
-      look_at(world, *hero, hero->x - was_at, watch);
+  play_keys(world, keys, last_step + 1, [&](const World& played) {
+    if (const Hero* hero = played.find<Hero>()) {
+      look_at(played, *hero, hero->x - was_at, watch);
       was_at = hero->x;
     }
-  }
+    return true;
+  });
 }
 
 double median(std::vector<double> values) {
