@@ -81,8 +81,7 @@ std::optional<DraftName> draft_name(std::string_view tail) {
 /// removed unless it takes the target's place.
 class Draft {
  public:
-  explicit Draft(const fs::path& target) {
-    const std::uint64_t numbering = process_numbering();
+  Draft(const fs::path& target, std::uint64_t numbering) {
     // The first free number: another thread of this process may hold the one before.
     for (unsigned number = 0; descriptor_ < 0; ++number) {
       path_ =
@@ -135,9 +134,8 @@ class Draft {
 /// killed: one that is still alive may be writing its own. Only a writer that numbers its
 /// processes as this one does can be asked after: another machine's, or a sandboxed copy's, is
 /// taken as gone once its draft has lain untouched for long.
-void sweep_drafts(const fs::path& target) noexcept try {
+void sweep_drafts(const fs::path& target, std::uint64_t numbering) noexcept try {
   const std::string prefix = target.filename().string() + ".";
-  const std::uint64_t numbering = process_numbering();
   const auto abandoned_before = fs::file_time_type::clock::now() - abandoned_draft_age;
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(target.parent_path(), error)) {
@@ -160,13 +158,15 @@ FileStamp replace_file(const fs::path& file, std::string_view content) {
   const fs::path target = fs::absolute(link_target(file));
   const fs::path folder = target.parent_path();
   fs::create_directories(folder);
-  Draft draft(target);
+  // Asked once a write and never kept: a copy of the game may be forked into other numbers.
+  const std::uint64_t numbering = process_numbering();
+  Draft draft(target, numbering);
   draft.keep_mode_of(target);
   const FileStamp written = draft.write(content);
   draft.replace(target);
   // The new name is on the disk only once its folder is.
   if (const Owned<DIR, closedir> entries{opendir(folder.c_str())}) fsync(dirfd(entries.get()));
-  sweep_drafts(target);
+  sweep_drafts(target, numbering);
   return written;
 }
 
