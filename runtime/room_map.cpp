@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -61,7 +60,6 @@ Rgb colour(std::string_view text) {
   unsigned value = 0;
   const std::string_view digits = text.substr(std::min<std::size_t>(1, text.size()));
   if (!text.starts_with('#') || (digits.size() != 6 && digits.size() != 8) ||
-      !std::ranges::all_of(digits, [](unsigned char digit) { return std::isxdigit(digit); }) ||
       std::from_chars(digits.begin(), digits.end(), value, 16).ptr != digits.end()) {
     throw std::runtime_error(fmt::format("{} is not a colour", quoted(text)));
   }

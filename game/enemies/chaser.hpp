@@ -16,7 +16,7 @@ struct Sprint {
 struct ChaserKind {
   using Type = class Chaser;
 
-  int chapter = 0;  ///< Of its era, 1 to 4: it is placed in that chapter\'s levels alone.
+  int chapter = 0;  ///< Of its era, 1 to 4: it is placed in that chapter's levels alone.
   RequiredSprite walk;
   RequiredSprite idle;
   double movespeed = 0;

@@ -8,7 +8,7 @@ namespace vusk {
 struct FollowingAttackerKind {
   using Type = class FollowingAttacker;
 
-  int chapter = 0;  ///< Of its era, 1 to 4: it is placed in that chapter\'s levels alone.
+  int chapter = 0;  ///< Of its era, 1 to 4: it is placed in that chapter's levels alone.
   RequiredSprite walk;
   RequiredSprite idle;
   RequiredSprite attack;

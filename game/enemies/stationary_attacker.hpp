@@ -18,7 +18,7 @@ constexpr AttackSprites at_every_hero(Sprite sprite) {
 struct StationaryAttackerKind {
   using Type = class StationaryAttacker;
 
-  int chapter = 0;  ///< Of its era, 1 to 4: it is placed in that chapter\'s levels alone.
+  int chapter = 0;  ///< Of its era, 1 to 4: it is placed in that chapter's levels alone.
   RequiredSprite idle;
   AttackSprites attack{};
   double range_px = 258;

@@ -7,7 +7,7 @@ namespace vusk {
 struct WalkerKind {
   using Type = class Walker;
 
-  int chapter = 0;  ///< Of its era, 1 to 4: it is placed in that chapter\'s levels alone.
+  int chapter = 0;  ///< Of its era, 1 to 4: it is placed in that chapter's levels alone.
   RequiredSprite walk;
   double movespeed = 0;
   double animation_speed = 0;
