@@ -47,7 +47,7 @@ Camera::Camera(Size display, Size room) : display_(display), room_(room) { place
 
 void Camera::jump_to(Point feet) {
   framing_ = Framing{.feet = feet, .floor = feet.y, .takeoff = feet.y};
-  lead_ = lead_share * display_.width;
+  lead_ = full_lead();
   lead_speed_ = 0;
   look_down_ = 0;
   pan_speed_ = 0;
@@ -68,7 +68,7 @@ void Camera::follow(Point feet, bool on_ground) {
 }
 
 void Camera::lead_the_way(double run_px) {
-  const double ahead = lead_share * display_.width;
+  const double ahead = full_lead();
   const double wanted =
       std::abs(run_px) < running_px_per_step ? lead_ : std::copysign(ahead, run_px);
   const double speed =
@@ -95,18 +95,21 @@ void Camera::move() {
   pan_speed_ = std::clamp(pan_speed_ + pull - drag, -pan_px_per_step, pan_px_per_step);
   const Point corner =
       corner_ + Point{pan_speed_, way.y * (way.y > 0 ? fall_share_per_step : rise_share_per_step)};
-  const double rightmost = std::max(room_.width - display_.width, 0.0);
-  if (corner.x < 0 || corner.x > rightmost) pan_speed_ = 0;
-  place({std::clamp(corner.x, 0.0, rightmost), corner.y});
+  if (corner.x < 0 || corner.x > rightmost()) pan_speed_ = 0;
+  place({std::clamp(corner.x, 0.0, rightmost()), corner.y});
 }
 
 /// A room that is too small for the view lies in its bottom left corner.
 Point Camera::corner_for(Point framed) const {
   const double left = framed.x - display_.width / 2;
   const double top = framed.y + feet_above_bottom_share * display_.height - display_.height;
-  return {std::max(std::min(left, room_.width - display_.width), 0.0),
+  return {std::clamp(left, 0.0, rightmost()),
           std::min(std::max(top, 0.0), room_.height - display_.height)};
 }
+
+double Camera::full_lead() const { return lead_share * display_.width; }
+
+double Camera::rightmost() const { return std::max(room_.width - display_.width, 0.0); }
 
 void Camera::place(Point corner) {
   corner_ = corner;

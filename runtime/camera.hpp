@@ -33,6 +33,9 @@ class Camera {
   void lead_the_way(double run_px);
   void look_down(const Framing& framing, bool on_ground);
   Point corner_for(Point framed) const;
+  double full_lead() const;
+  /// The furthest that the view's left edge goes.
+  double rightmost() const;
   void place(Point corner);
 
   Size display_;
