@@ -135,7 +135,8 @@ int run(int argc, char** argv) {
   bool framing = false;
   CLI::App app{"Proves that Vusk's levels can be won, and that they hold no trap."};
   app.add_option("rooms", rooms, "Such as level_11; all levels if none is named");
-  app.add_option("--out", folder, "Where the proofs go, and where --measure reads them")
+  app.add_option("--out", folder,
+                 "Where the proofs go, and where --measure and --framing read them")
       ->capture_default_str();
   app.add_flag("--measure", measure,
                "Instead, prints a row for each level: how long and how busy it is, and how hard");
@@ -173,8 +174,8 @@ The columns of --framing, along every proof of the level at 1920 x 1080:
   feet        the median height of the hero's feet above the bottom of the view, on the ground
   ahead       the median share of the view's width that lies before him while he runs
   threats hidden
-              enemies, creatures, their shots and hazards in the view with a third or more of
-              their body under the hearts, counters or score: how many times one stayed there
+              enemies, creatures, their shots and hazards in the view with a quarter or more
+              of their body under the hearts, counters or score: how many times one stayed there
               for over half a second, in the worst proof, and the longest any one stayed
   pickups hidden
               the same of flesh, fire and health
