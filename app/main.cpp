@@ -4,6 +4,7 @@
 
 #include "game/foresight.hpp"
 #include "game/game.hpp"
+#include "names/art/logo.hpp"
 #include "runtime/desktop/notification_file.hpp"
 #include "runtime/desktop/save_file.hpp"
 #include "runtime/desktop/user_folder.hpp"

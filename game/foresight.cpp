@@ -8,6 +8,9 @@
 #include "game/level/run_controller.hpp"
 #include "game/panels/result_panel.hpp"
 #include "game/state/language.hpp"
+#include "names/rooms/chapter_choose.hpp"
+#include "names/rooms/character_choose.hpp"
+#include "names/rooms/start.hpp"
 
 namespace vusk {
 namespace {
@@ -16,7 +19,7 @@ using Sprites = std::set<Sprite>;
 
 void add_sheets(Sprites& sprites, const Catalog& catalog, const auto& wanted) {
   for (std::size_t i = 0; i < catalog.sprites().size(); ++i) {
-    if (wanted(catalog.sprites()[i].sheet)) sprites.insert(static_cast<Sprite>(i));
+    if (wanted(catalog.sprites()[i].sheet)) sprites.insert(catalog.sprite_ids()[i]);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/level/level_room.hpp"
 #include "game/objects.hpp"
+#include "names/rooms/generic.hpp"
 
 namespace vusk {
 namespace {

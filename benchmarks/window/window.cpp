@@ -8,6 +8,9 @@
 
 #include "benchmarks/busiest_level.hpp"
 #include "game/foresight.hpp"
+#include "names/art/logo.hpp"
+#include "names/rooms/level_select.hpp"
+#include "names/rooms/start.hpp"
 #include "runtime/program.hpp"
 #include "runtime/sdl/host.hpp"
 

@@ -2,6 +2,7 @@
 
 #include "game/level/notices.hpp"
 #include "game/level/pickups.hpp"
+#include "names/sounds/sound_hit_enemy.hpp"
 
 namespace vusk {
 namespace {

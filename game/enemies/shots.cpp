@@ -2,6 +2,7 @@
 
 #include "game/level/hero.hpp"
 #include "game/state/frame_test.hpp"
+#include "names/art/level/shots.hpp"
 
 namespace vusk {
 namespace {

@@ -3,6 +3,7 @@
 
 #include "game/state/order.hpp"
 #include "game/state/world.hpp"
+#include "names/art/level/shots.hpp"
 
 namespace vusk {
 

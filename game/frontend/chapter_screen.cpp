@@ -1,6 +1,8 @@
 #include "game/frontend/chapter_screen.hpp"
 
 #include "game/state/saved.hpp"
+#include "names/rooms/character_choose.hpp"
+#include "names/rooms/level_select.hpp"
 
 namespace vusk {
 

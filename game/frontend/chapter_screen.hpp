@@ -2,6 +2,7 @@
 
 #include "game/frontend/carousel.hpp"
 #include "game/frontend/menu_parts.hpp"
+#include "names/art/menus/chapters.hpp"
 
 namespace vusk {
 

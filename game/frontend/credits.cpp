@@ -2,6 +2,9 @@
 
 #include "game/frontend/menu_parts.hpp"
 #include "game/state/keys.hpp"
+#include "names/art/menus/credits.hpp"
+#include "names/art/menus/settings.hpp"
+#include "names/rooms/room_stngs.hpp"
 
 namespace vusk {
 

@@ -3,6 +3,9 @@
 #include "game/frontend/swipe_probe.hpp"
 #include "game/level/run_controller.hpp"
 #include "game/state/saved.hpp"
+#include "names/music/sound_prev_game.hpp"
+#include "names/rooms/chapter_choose.hpp"
+#include "names/rooms/start.hpp"
 
 namespace vusk {
 namespace {

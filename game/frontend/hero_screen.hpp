@@ -3,6 +3,7 @@
 #include "game/frontend/carousel.hpp"
 #include "game/frontend/menu_parts.hpp"
 #include "game/state/order.hpp"
+#include "names/art/menus/heroes.hpp"
 
 namespace vusk {
 

@@ -7,6 +7,9 @@
 #include "game/frontend/menu_parts.hpp"
 #include "game/level/readouts.hpp"
 #include "game/state/keys.hpp"
+#include "names/art/hud/readouts.hpp"
+#include "names/art/menus/best_scores.hpp"
+#include "names/sounds/sound_click_locked.hpp"
 
 namespace vusk {
 namespace {

@@ -2,6 +2,8 @@
 
 #include "game/frontend/level_routing.hpp"
 #include "game/state/keys.hpp"
+#include "names/art/menus/level_grid.hpp"
+#include "names/rooms/level_choose.hpp"
 
 namespace vusk {
 namespace {

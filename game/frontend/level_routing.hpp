@@ -3,6 +3,7 @@
 
 #include "game/frontend/tutorials.hpp"
 #include "game/state/level.hpp"
+#include "names/rooms/chapter_choose.hpp"
 
 namespace vusk {
 

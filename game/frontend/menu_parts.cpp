@@ -1,6 +1,8 @@
 #include "game/frontend/menu_parts.hpp"
 
 #include "game/state/keys.hpp"
+#include "names/art/hud/buttons.hpp"
+#include "names/art/menus/navigation.hpp"
 
 namespace vusk {
 namespace {

@@ -6,6 +6,9 @@
 #include "game/frontend/menu_parts.hpp"
 #include "game/state/keys.hpp"
 #include "game/state/saved.hpp"
+#include "names/art/menus/settings.hpp"
+#include "names/rooms/room_credits.hpp"
+#include "names/rooms/start.hpp"
 
 namespace vusk {
 namespace {

@@ -7,6 +7,8 @@
 #include "game/state/language.hpp"
 #include "game/state/saved.hpp"
 #include "game/state/screen.hpp"
+#include "names/art/logo.hpp"
+#include "names/rooms/start.hpp"
 
 namespace vusk {
 namespace {

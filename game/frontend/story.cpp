@@ -5,6 +5,10 @@
 #include "game/state/keys.hpp"
 #include "game/state/saved.hpp"
 #include "game/state/screen.hpp"
+#include "names/art/story/scenes.hpp"
+#include "names/art/story/words.hpp"
+#include "names/music/sound_lovelyday.hpp"
+#include "names/rooms/character_choose.hpp"
 
 namespace vusk {
 namespace {

@@ -3,6 +3,12 @@
 #include "game/frontend/menu_parts.hpp"
 #include "game/state/keys.hpp"
 #include "game/state/saved.hpp"
+#include "names/art/menus/title.hpp"
+#include "names/art/panels/energy.hpp"
+#include "names/music/sound_home.hpp"
+#include "names/rooms/character_choose.hpp"
+#include "names/rooms/room_stngs.hpp"
+#include "names/rooms/room_story.hpp"
 
 namespace vusk {
 namespace {

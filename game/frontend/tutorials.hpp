@@ -3,6 +3,16 @@
 
 #include "game/frontend/menu_parts.hpp"
 #include "game/frontend/tutorial.hpp"
+#include "names/art/tutorials/bonk_and_zuzu.hpp"
+#include "names/art/tutorials/grum_and_volt.hpp"
+#include "names/art/tutorials/nib.hpp"
+#include "names/art/tutorials/pip.hpp"
+#include "names/rooms/room_tutorial.hpp"
+#include "names/rooms/room_tutorial2.hpp"
+#include "names/rooms/room_tutorial3.hpp"
+#include "names/rooms/room_tutorial4.hpp"
+#include "names/rooms/room_tutorial5.hpp"
+#include "names/rooms/room_tutorial6.hpp"
 
 namespace vusk {
 

@@ -2,6 +2,9 @@
 #pragma once
 
 #include "game/level/patrolling_body.hpp"
+#include "names/art/enemies/bonus1.hpp"
+#include "names/art/enemies/bonusred.hpp"
+#include "names/art/enemies/crocodile1.hpp"
 
 namespace vusk {
 

@@ -5,6 +5,10 @@
 
 #include "game/state/order.hpp"
 #include "game/state/world.hpp"
+#include "names/art/heroes/player4.hpp"
+#include "names/art/level/effects.hpp"
+#include "names/art/level/markers.hpp"
+#include "names/sounds/sound_jump.hpp"
 
 namespace vusk {
 

@@ -1,6 +1,7 @@
 #include "game/level/hazards.hpp"
 
 #include "game/level/hero.hpp"
+#include "names/paths.hpp"
 
 namespace vusk {
 namespace {

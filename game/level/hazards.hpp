@@ -2,6 +2,7 @@
 
 #include "game/state/order.hpp"
 #include "game/state/world.hpp"
+#include "names/art/level/hazards.hpp"
 
 namespace vusk {
 

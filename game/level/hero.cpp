@@ -2,6 +2,8 @@
 
 #include "game/level/effects.hpp"
 #include "game/state/saved.hpp"
+#include "names/rooms/start.hpp"
+#include "names/sounds/sound_jump.hpp"
 
 namespace vusk {
 

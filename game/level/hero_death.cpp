@@ -4,6 +4,8 @@
 #include "game/level/movement.hpp"
 #include "game/level/run_controller.hpp"
 #include "game/state/saved.hpp"
+#include "names/music/sound_die.hpp"
+#include "names/rooms/level_fail.hpp"
 
 namespace vusk {
 namespace {

@@ -2,6 +2,12 @@
 
 #include "game/level/hero.hpp"
 #include "game/state/frame_test.hpp"
+#include "names/sounds/sound_player1.hpp"
+#include "names/sounds/sound_player2.hpp"
+#include "names/sounds/sound_player3.hpp"
+#include "names/sounds/sound_player4.hpp"
+#include "names/sounds/sound_player5.hpp"
+#include "names/sounds/sound_player6.hpp"
 
 namespace vusk {
 

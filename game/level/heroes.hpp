@@ -4,6 +4,12 @@
 #include "game/level/hero.hpp"
 #include "game/level/hero_rise.hpp"
 #include "game/state/index.hpp"
+#include "names/art/heroes/player1.hpp"
+#include "names/art/heroes/player2.hpp"
+#include "names/art/heroes/player3.hpp"
+#include "names/art/heroes/player4.hpp"
+#include "names/art/heroes/player5.hpp"
+#include "names/art/heroes/player6.hpp"
 
 namespace vusk {
 

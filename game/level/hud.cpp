@@ -4,6 +4,8 @@
 #include "game/level/level_room.hpp"
 #include "game/level/readouts.hpp"
 #include "game/state/language.hpp"
+#include "names/art/hud/buttons.hpp"
+#include "names/art/hud/readouts.hpp"
 
 namespace vusk {
 namespace {

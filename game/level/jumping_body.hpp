@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/level/movement.hpp"
+#include "names/rooms/start.hpp"
 
 namespace vusk {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "names/sounds/sound_damage.hpp"
 #include "runtime/asset_error.hpp"
 
 namespace vusk {

@@ -7,6 +7,12 @@
 #include "game/level/notices.hpp"
 #include "game/level/run_controller.hpp"
 #include "game/state/saved.hpp"
+#include "names/art/level/markers.hpp"
+#include "names/music/sound_checkpoint.hpp"
+#include "names/music/sound_congratulations.hpp"
+#include "names/music/sound_level_ends.hpp"
+#include "names/rooms/level_success.hpp"
+#include "names/rooms/room_congratulations.hpp"
 #include "runtime/time.hpp"
 
 namespace vusk {

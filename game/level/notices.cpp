@@ -2,6 +2,7 @@
 
 #include "game/level/readouts.hpp"
 #include "game/state/level.hpp"
+#include "names/art/hud/readouts.hpp"
 
 namespace vusk {
 

@@ -4,6 +4,8 @@
 #include "game/state/language.hpp"
 #include "game/state/order.hpp"
 #include "game/state/world.hpp"
+#include "names/art/level/banners.hpp"
+#include "names/art/level/pickups.hpp"
 
 namespace vusk {
 

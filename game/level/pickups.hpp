@@ -3,6 +3,10 @@
 #include "game/level/notices.hpp"
 #include "game/state/order.hpp"
 #include "game/state/world.hpp"
+#include "names/art/level/pickups.hpp"
+#include "names/sounds/sound_collect_health.hpp"
+#include "names/sounds/sound_eat_meat.hpp"
+#include "names/sounds/sound_fire_collect.hpp"
 
 namespace vusk {
 

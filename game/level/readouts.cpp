@@ -4,6 +4,7 @@
 
 #include "game/level/heroes.hpp"
 #include "game/state/index.hpp"
+#include "names/art/hud/readouts.hpp"
 
 namespace vusk {
 namespace {

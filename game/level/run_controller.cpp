@@ -6,6 +6,10 @@
 #include "game/level/notices.hpp"
 #include "game/level/readouts.hpp"
 #include "game/state/saved.hpp"
+#include "names/music/sound_100_flesh.hpp"
+#include "names/music/sound_prev_game.hpp"
+#include "names/music/sound_time.hpp"
+#include "names/sounds/sound_damage.hpp"
 
 namespace vusk {
 namespace {

@@ -4,6 +4,11 @@
 
 #include "game/state/order.hpp"
 #include "game/state/world.hpp"
+#include "names/art/heroes/player2.hpp"
+#include "names/art/heroes/player4.hpp"
+#include "names/art/heroes/player5.hpp"
+#include "names/sounds/sound_electricity.hpp"
+#include "names/sounds/sound_throw.hpp"
 
 namespace vusk {
 

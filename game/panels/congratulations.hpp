@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/state/screen.hpp"
+#include "names/art/menus/congratulations.hpp"
+#include "names/rooms/level_success.hpp"
 
 namespace vusk {
 

@@ -2,6 +2,9 @@
 
 #include "game/level/readouts.hpp"
 #include "game/state/saved.hpp"
+#include "names/rooms/character_choose.hpp"
+#include "names/rooms/start.hpp"
+#include "names/sounds/sound_click_locked.hpp"
 
 namespace vusk {
 

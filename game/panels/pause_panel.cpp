@@ -3,6 +3,9 @@
 #include "game/level/level_room.hpp"
 #include "game/level/readouts.hpp"
 #include "game/panels/result_panel.hpp"
+#include "names/music/sound_paused.hpp"
+#include "names/rooms/character_choose.hpp"
+#include "names/rooms/start.hpp"
 
 namespace vusk {
 

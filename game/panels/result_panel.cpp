@@ -5,6 +5,8 @@
 #include "game/level/readouts.hpp"
 #include "game/state/keys.hpp"
 #include "game/state/screen.hpp"
+#include "names/art/hud/readouts.hpp"
+#include "names/art/panels/result.hpp"
 
 namespace vusk {
 namespace {

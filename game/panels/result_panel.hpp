@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/state/world.hpp"
+#include "names/art/panels/unlock_messages.hpp"
 
 namespace vusk {
 

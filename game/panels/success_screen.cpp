@@ -3,6 +3,9 @@
 #include "game/level/hero.hpp"
 #include "game/level/readouts.hpp"
 #include "game/state/saved.hpp"
+#include "names/rooms/character_choose.hpp"
+#include "names/rooms/room_tutorial6.hpp"
+#include "names/rooms/start.hpp"
 
 namespace vusk {
 namespace {

@@ -5,6 +5,7 @@
 #include "game/panels/panel_buttons.hpp"
 #include "game/panels/result_panel.hpp"
 #include "game/state/level.hpp"
+#include "names/art/level/effects.hpp"
 
 namespace vusk {
 

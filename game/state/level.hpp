@@ -5,8 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "asset_names.hpp"
 #include "game/state/global.hpp"
+#include "names/music/sound_level_11.hpp"
+#include "names/music/sound_level_12.hpp"
+#include "names/music/sound_level_13.hpp"
+#include "names/music/sound_level_14.hpp"
+#include "names/music/sound_level_15.hpp"
+#include "names/music/sound_level_16.hpp"
+#include "names/music/sound_level_17.hpp"
+#include "names/music/sound_level_18.hpp"
+#include "names/music/sound_level_1b.hpp"
+#include "runtime/asset_ids.hpp"
 
 namespace vusk {
 

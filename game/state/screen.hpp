@@ -5,6 +5,9 @@
 
 #include "game/state/language.hpp"
 #include "game/state/world.hpp"
+#include "names/art/keys.hpp"
+#include "names/art/panels/energy.hpp"
+#include "names/sounds/sound_click.hpp"
 
 namespace vusk {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "asset_names.hpp"
 #include "game/state/global.hpp"
+#include "runtime/asset_ids.hpp"
 #include "runtime/stage.hpp"
 
 namespace vusk {

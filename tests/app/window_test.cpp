@@ -7,6 +7,9 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "names/art/logo.hpp"
+#include "names/music/sound_home.hpp"
+#include "names/sounds/sound_click.hpp"
 #include "runtime/draw_stage.hpp"
 #include "runtime/sdl/renderer.hpp"
 #include "tests/support/playtest.hpp"

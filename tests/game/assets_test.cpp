@@ -6,6 +6,8 @@
 #include <set>
 
 #include "game/state/level.hpp"
+#include "names/music/sound_home.hpp"
+#include "names/music/sound_prev_game.hpp"
 #include "tests/support/playtest.hpp"
 
 namespace vusk {
@@ -54,7 +56,8 @@ TEST(Assets, EverySpriteThatTheCodeIsGivenIsUsed) {
       if (entry.is_regular_file()) add_names(read_text(entry.path()), words);
     }
   }
-  for (const std::string_view name : named_assets.sprites) {
+  for (const AssetName* named : named_assets.sprites) {
+    const std::string_view name = named->name;
     EXPECT_TRUE(words.contains(std::string(name)))
         << name << ", drawn in assets/art/" << catalog()[*catalog().sprite_named(name)].sheet
         << ".svg, is used by no code";

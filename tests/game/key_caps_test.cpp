@@ -3,6 +3,7 @@
 
 #include "game/state/keys.hpp"
 #include "game/state/screen.hpp"
+#include "names/art/keys.hpp"
 #include "tests/support/playtest.hpp"
 
 namespace vusk {

@@ -1,4 +1,6 @@
 // Seeded random keys and fingers from every room: two minutes each, over an hour and a half in all.
+#include "names/art/hud/readouts.hpp"
+#include "names/rooms/level_fail.hpp"
 #include "runtime/draw_stage.hpp"
 #include "runtime/time.hpp"
 #include "tests/support/player.hpp"

@@ -1,3 +1,7 @@
+#include "names/rooms/level_1b.hpp"
+#include "names/rooms/level_success.hpp"
+#include "names/rooms/room_congratulations.hpp"
+#include "names/rooms/start.hpp"
 #include "tests/support/player.hpp"
 
 namespace vusk {

@@ -3,6 +3,8 @@
 
 #include <optional>
 
+#include "names/rooms/level_success.hpp"
+#include "names/rooms/room_congratulations.hpp"
 #include "tests/support/playtest.hpp"
 #include "tools/solve/move.hpp"
 

@@ -1,6 +1,7 @@
 // The order of a step, shown with objects that only take notes.
 #include "runtime/stage.hpp"
 
+#include "names/art/heroes/player1.hpp"
 #include "runtime/asset_error.hpp"
 #include "tests/support/playtest.hpp"
 

@@ -25,7 +25,7 @@ int run(int argc, char** argv) {
     return job;
   };
 
-  add_job("names", "Write the typed name constants", "The header")->callback([&] {
+  add_job("names", "Write the typed name constants", "The folder of their headers")->callback([&] {
     write_names(assets, output);
   });
   add_job("pictures", "Bake the sprites that changed", "The game's data folder")->callback([&] {

@@ -5,6 +5,15 @@
 #include "game/enemies/following_attacker.hpp"
 #include "game/enemies/stationary_attacker.hpp"
 #include "game/enemies/walker.hpp"
+#include "names/art/enemies/gladiator.hpp"
+#include "names/art/enemies/gladiator2.hpp"
+#include "names/art/enemies/mummy1.hpp"
+#include "names/art/enemies/mummy2.hpp"
+#include "names/art/enemies/mummy3.hpp"
+#include "names/art/enemies/samurai1.hpp"
+#include "names/art/enemies/samurai2.hpp"
+#include "names/art/enemies/viking1.hpp"
+#include "names/art/enemies/viking2.hpp"
 
 namespace vusk {
 

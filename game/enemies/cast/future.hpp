@@ -6,6 +6,15 @@
 #include "game/enemies/following_attacker.hpp"
 #include "game/enemies/stationary_attacker.hpp"
 #include "game/enemies/walker.hpp"
+#include "names/art/enemies/alien.hpp"
+#include "names/art/enemies/alien2.hpp"
+#include "names/art/enemies/futureguy.hpp"
+#include "names/art/enemies/spaceman.hpp"
+#include "names/art/enemies/spacemanred.hpp"
+#include "names/art/enemies/tech1.hpp"
+#include "names/art/enemies/tech2.hpp"
+#include "names/art/enemies/tech3.hpp"
+#include "names/art/enemies/tech4.hpp"
 
 namespace vusk {
 

@@ -5,6 +5,15 @@
 #include "game/enemies/following_attacker.hpp"
 #include "game/enemies/stationary_attacker.hpp"
 #include "game/enemies/walker.hpp"
+#include "names/art/enemies/army1.hpp"
+#include "names/art/enemies/army2.hpp"
+#include "names/art/enemies/army3.hpp"
+#include "names/art/enemies/berliner1.hpp"
+#include "names/art/enemies/berliner2.hpp"
+#include "names/art/enemies/newyorker1.hpp"
+#include "names/art/enemies/newyorker2.hpp"
+#include "names/art/enemies/sawguy1.hpp"
+#include "names/art/enemies/sawguy2.hpp"
 
 namespace vusk {
 

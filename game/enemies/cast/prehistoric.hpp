@@ -4,6 +4,12 @@
 #include "game/enemies/chaser.hpp"
 #include "game/enemies/stationary_attacker.hpp"
 #include "game/enemies/walker.hpp"
+#include "names/art/enemies/caveman1.hpp"
+#include "names/art/enemies/caveman2.hpp"
+#include "names/art/enemies/dino1.hpp"
+#include "names/art/enemies/dino2.hpp"
+#include "names/art/enemies/dino3.hpp"
+#include "names/art/enemies/dino4.hpp"
 
 namespace vusk {
 

@@ -6,6 +6,7 @@
 #include "game/enemies/shots.hpp"
 #include "game/game.hpp"
 #include "game/objects.hpp"
+#include "names/sounds/sound_hit_enemy.hpp"
 #include "tests/support/arena.hpp"
 #include "tests/support/cast_row.hpp"
 

@@ -1,6 +1,13 @@
 #include <set>
 
 #include "game/level/patrolling_body.hpp"
+#include "names/art/enemies/alien2.hpp"
+#include "names/art/enemies/berliner1.hpp"
+#include "names/art/enemies/gladiator.hpp"
+#include "names/art/enemies/sawguy2.hpp"
+#include "names/art/enemies/tech2.hpp"
+#include "names/art/enemies/viking1.hpp"
+#include "names/art/level/shots.hpp"
 #include "tests/support/arena.hpp"
 
 namespace vusk {

@@ -2,6 +2,20 @@
 #include <array>
 
 #include "game/state/language.hpp"
+#include "names/art/menus/credits.hpp"
+#include "names/art/panels/result.hpp"
+#include "names/music/sound_prev_game.hpp"
+#include "names/rooms/chapter_choose.hpp"
+#include "names/rooms/character_choose.hpp"
+#include "names/rooms/level_28.hpp"
+#include "names/rooms/level_48.hpp"
+#include "names/rooms/level_4b.hpp"
+#include "names/rooms/level_fail.hpp"
+#include "names/rooms/level_success.hpp"
+#include "names/rooms/room_congratulations.hpp"
+#include "names/rooms/room_stngs.hpp"
+#include "names/rooms/room_tutorial2.hpp"
+#include "names/rooms/start.hpp"
 #include "tests/support/player.hpp"
 
 namespace vusk {

@@ -1,3 +1,8 @@
+#include "names/art/heroes/player1.hpp"
+#include "names/art/heroes/player2.hpp"
+#include "names/art/hud/buttons.hpp"
+#include "names/sounds/sound_jump.hpp"
+#include "names/sounds/sound_player1.hpp"
 #include "tests/support/arena.hpp"
 
 namespace vusk {

@@ -1,4 +1,8 @@
 // Pickups, hazards, bonus creatures, and what the HUD makes of them.
+#include "names/art/enemies/bonus1.hpp"
+#include "names/art/enemies/bonusred.hpp"
+#include "names/art/hud/readouts.hpp"
+#include "names/music/sound_100_flesh.hpp"
 #include "tests/support/arena.hpp"
 
 namespace vusk {

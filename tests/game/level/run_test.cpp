@@ -1,4 +1,14 @@
 // A run from the rise to the level's end: lives, carry-over, checkpoint, timer and pause.
+#include "names/art/hud/readouts.hpp"
+#include "names/music/sound_checkpoint.hpp"
+#include "names/music/sound_die.hpp"
+#include "names/music/sound_level_11.hpp"
+#include "names/music/sound_level_1b.hpp"
+#include "names/music/sound_level_ends.hpp"
+#include "names/music/sound_time.hpp"
+#include "names/rooms/level_fail.hpp"
+#include "names/rooms/level_success.hpp"
+#include "names/sounds/sound_damage.hpp"
 #include "tests/support/arena.hpp"
 
 namespace vusk {

@@ -3,6 +3,8 @@
 
 #include <thread>
 
+#include "names/art/logo.hpp"
+#include "names/music/sound_paused.hpp"
 #include "tests/support/arena.hpp"
 
 namespace vusk {

@@ -71,8 +71,8 @@ TEST_F(Pictures, TheNamesSayInWhichLanguageEachFrameIsDrawn) {
             <v:frame><text v:text="hello" v:box="300 60"/></v:frame></v:each></v:sprite>
           <v:sprite name="sprite_english"><v:each lang="en en"><v:frame/></v:each></v:sprite>)");
   write_if_changed(assets / "paths.json", "{}");
-  write_names(assets, assets / "names.hpp");
-  const std::string names = read_file(assets / "names.hpp");
+  write_names(assets, assets / "names");
+  const std::string names = read_file(assets / "names/art/sheet.hpp");
   EXPECT_THAT(
       names,
       testing::HasSubstr(

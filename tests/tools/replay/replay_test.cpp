@@ -1,5 +1,8 @@
 #include <nlohmann/json.hpp>
 
+#include "names/art/enemies/dino4.hpp"
+#include "names/art/hud/readouts.hpp"
+#include "names/sounds/sound_jump.hpp"
 #include "tests/support/arena.hpp"
 #include "tools/replay/dump.hpp"
 

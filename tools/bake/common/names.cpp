@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -17,89 +18,168 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::set<std::string> sound_names(const fs::path& assets) {
-  std::set<std::string> names;
-  for (const fs::path& source : sound_sources(assets)) names.insert(source.stem().string());
-  return names;
-}
-
-std::set<std::string> path_names(const fs::path& assets) {
-  const nlohmann::json paths = nlohmann::json::parse(read_file(assets / "paths.json"));
-  std::set<std::string> names;
-  for (const auto& path : paths.items()) names.insert(path.key());
-  return names;
-}
-
-std::vector<std::string> sprite_names(const std::vector<SpriteSource>& sprites) {
-  std::vector<std::string> names;
-  for (const SpriteSource& sprite : sprites) {
-    if (!sprite.named_by_maps()) names.push_back(sprite.name);
-  }
-  return names;
-}
+/// What each file below the folder of names is to hold.
+using Files = std::map<fs::path, std::string>;
 
 /// For each sprite of the code's whose frames are drawn in several languages, the language of
 /// each frame, so that the code can be held to them.
-std::string frame_languages(const std::vector<SpriteSource>& sprites) {
+std::string frame_languages(const std::vector<const SpriteSource*>& sprites) {
   std::string lines;
-  for (const SpriteSource& sprite : sprites) {
+  for (const SpriteSource* sprite : sprites) {
     std::vector<std::string> languages;
-    for (const FrameSource& frame : sprite.frames) {
+    for (const FrameSource& frame : sprite->frames) {
       const auto language = frame.content.variables.find("lang");
       if (language == frame.content.variables.end()) break;
       languages.push_back(fmt::format("\"{}\"", language->second));
     }
     const bool several = std::ranges::any_of(
         languages, [&](const std::string& language) { return language != languages.front(); });
-    if (sprite.named_by_maps() || !several || languages.size() != sprite.frames.size()) continue;
+    if (!several || languages.size() != sprite->frames.size()) continue;
     lines += fmt::format("inline constexpr std::array<std::string_view, {}> {}{{{}}};\n",
-                         languages.size(), sprite.name, fmt::join(languages, ", "));
+                         languages.size(), sprite->name, fmt::join(languages, ", "));
   }
-  return lines;
+  if (lines.empty()) return lines;
+  return fmt::format("\nnamespace frame_languages {{\n{}}}  // namespace frame_languages\n", lines);
 }
 
-/// Constants that count up from 0, in the order in which the game loads these assets, and the
-/// list of their names, against which the game checks the bake.
-std::string numbered(std::string_view type, std::string_view list_name, const auto& names) {
-  std::string lines;
-  std::string list;
-  int number = 0;
+/// A constant of this type for each name. What it points to is defined in "numbers.cpp".
+std::string constants(std::string_view type, const std::vector<std::string>& names) {
+  std::string declared;
+  std::string ids;
   for (const std::string& name : names) {
-    lines += fmt::format("inline constexpr {} {}{{{}}};\n", type, name, number++);
-    list += fmt::format("    \"{}\",\n", name);
+    declared += fmt::format("extern const AssetName {};\n", name);
+    ids += fmt::format("inline constexpr {0} {1}{{baked::{1}}};\n", type, name);
   }
-  return lines + fmt::format("inline constexpr std::array<std::string_view, {}> {}{{\n{}}};\n",
-                             names.size(), list_name, list);
+  return fmt::format("namespace baked {{\n{}}}  // namespace baked\n\n{}", declared, ids);
 }
 
-std::string rooms(const fs::path& assets) {
-  std::string lines;
-  for (const fs::path& file : files_below(assets / "rooms", ".tmx")) {
-    lines += fmt::format("inline constexpr Room {0}{{\"{0}\"}};\n", file.stem().string());
+/// The header of a source, named `source` below the assets. A body with frame languages holds
+/// lists of texts.
+std::string header(const fs::path& source, const std::string& body, bool lists_texts = false) {
+  const std::string origin =
+      fmt::format("// Written by vusk-bake from assets/{}", source.generic_string());
+  if (body.empty()) return origin + ", which names nothing for the code.\n#pragma once\n";
+  return fmt::format(
+      "{}.\n#pragma once\n\n{}#include \"runtime/asset_ids.hpp\"\n\n"
+      "namespace vusk {{\n\n{}\n}}  // namespace vusk\n",
+      origin, lists_texts ? "#include <array>\n#include <string_view>\n\n" : "", body);
+}
+
+/// The names of assets of one kind, in the order of their numbers, with the sources that give
+/// them: each name is in "numbers.cpp" and in the header of its source.
+struct Kind {
+  std::string_view type;
+  std::string_view list;  ///< The name of the list in "numbers.cpp".
+  std::vector<std::string> names;
+};
+
+/// Adds the headers of the sheets, and returns the sprites that the code names, in the order of
+/// the bake's list.
+Kind name_sprites(const fs::path& assets, Files& files) {
+  const ArtLibrary art(assets / "art");
+  const std::vector<SpriteSource> sources = list_sprites(art);
+  Kind sprites{.type = "Sprite", .list = "sprites"};
+  std::map<std::string, std::vector<const SpriteSource*>> by_sheet;
+  for (const SpriteSource& sprite : sources) {
+    if (sprite.named_by_maps()) continue;
+    sprites.names.push_back(sprite.name);
+    by_sheet[sprite.sheet].push_back(&sprite);
   }
-  return lines;
+  for (const auto& entry : art.sheets()) {
+    const std::vector<const SpriteSource*>& drawn = by_sheet[entry.first];
+    std::vector<std::string> names;
+    for (const SpriteSource* sprite : drawn) names.push_back(sprite->name);
+    const std::string languages = frame_languages(drawn);
+    const std::string body = names.empty() ? "" : constants(sprites.type, names) + languages;
+    const fs::path sheet = fs::path("art") / entry.first;
+    files[fs::path(sheet).concat(".hpp")] =
+        header(fs::path(sheet).concat(".svg"), body, !languages.empty());
+  }
+  return sprites;
+}
+
+/// Adds the header of each sound, and returns the sounds by name.
+Kind name_sounds(const fs::path& assets, Files& files) {
+  std::set<std::string> names;
+  for (const fs::path& file : sound_sources(assets)) {
+    const fs::path source = file.lexically_relative(assets);
+    const std::string name = file.stem().string();
+    files[fs::path(source).replace_extension(".hpp")] = header(source, constants("Sound", {name}));
+    names.insert(name);
+  }
+  return {.type = "Sound", .list = "sounds", .names = {names.begin(), names.end()}};
+}
+
+/// Adds the header of the paths, and returns them by name.
+Kind name_paths(const fs::path& assets, Files& files) {
+  const nlohmann::json paths = nlohmann::json::parse(read_file(assets / "paths.json"));
+  std::set<std::string> names;
+  for (const auto& path : paths.items()) names.insert(path.key());
+  Kind kind{.type = "Path", .list = "paths", .names = {names.begin(), names.end()}};
+  files["paths.hpp"] =
+      header("paths.json", kind.names.empty() ? "" : constants("Path", kind.names));
+  return kind;
+}
+
+/// A room is known by its name alone, so its header is all there is of it.
+void name_rooms(const fs::path& assets, Files& files) {
+  for (const fs::path& file : files_below(assets / "rooms", ".tmx")) {
+    const fs::path source = file.lexically_relative(assets);
+    files[fs::path(source).replace_extension(".hpp")] =
+        header(source, fmt::format("namespace rooms {{\ninline constexpr Room {0}{{\"{0}\"}};\n}}"
+                                   "  // namespace rooms\n",
+                                   file.stem().string()));
+  }
+}
+
+/// The names of one kind, numbered from 0 in the order in which the game loads them, and the
+/// list of them, against which the game checks the bake.
+std::string numbered(const Kind& kind, std::string& list) {
+  std::string names;
+  std::string pointers;
+  for (std::size_t number = 0; number < kind.names.size(); ++number) {
+    names +=
+        fmt::format("extern const AssetName {0}{{\"{0}\", {1}}};\n", kind.names[number], number);
+    pointers += fmt::format("    &baked::{},\n", kind.names[number]);
+  }
+  list += fmt::format("constexpr std::array<const AssetName*, {}> {}{{\n{}}};\n", kind.names.size(),
+                      kind.list, pointers);
+  return names;
+}
+
+std::string numbers(const std::vector<Kind>& kinds) {
+  std::string names;
+  std::string lists;
+  for (const Kind& kind : kinds) names += numbered(kind, lists);
+  return fmt::format(
+      "// Written by vusk-bake from the sources under assets/: the number of each asset that the\n"
+      "// code names, which is its place in the bake's lists.\n"
+      "#include <array>\n\n#include \"runtime/asset_ids.hpp\"\n\nnamespace vusk {{\n"
+      "namespace baked {{\n\n{}\n}}  // namespace baked\n\nnamespace {{\n\n{}\n}}  // namespace\n\n"
+      "const AssetNames named_assets{{sprites, sounds, paths}};\n\n}}  // namespace vusk\n",
+      names, lists);
+}
+
+/// Removes what an earlier bake wrote for a source that is gone.
+void remove_others(const fs::path& folder, const Files& files) {
+  std::vector<fs::path> written;
+  for (const fs::path& file : files_below(folder, ".hpp")) written.push_back(file);
+  for (const fs::path& file : files_below(folder, ".cpp")) written.push_back(file);
+  for (const fs::path& file : written) {
+    if (!files.contains(file.lexically_relative(folder))) fs::remove(file);
+  }
 }
 
 }  // namespace
 
-void write_names(const fs::path& assets, const fs::path& header) {
-  const std::vector<SpriteSource> sources = list_sprites(ArtLibrary(assets / "art"));
-  const auto sprites = sprite_names(sources);
-  const auto sounds = sound_names(assets);
-  const auto paths = path_names(assets);
-  write_if_changed(
-      header,
-      fmt::format("// Written by vusk-bake from the sources under assets/.\n#pragma once\n\n"
-                  "#include <array>\n#include <string_view>\n\n"
-                  "#include \"runtime/asset_ids.hpp\"\n\nnamespace vusk {{\n\n{}\n{}\n{}\n"
-                  "inline constexpr AssetNames named_assets{{named_sprites, named_sounds, "
-                  "named_paths}};\n\n"
-                  "namespace rooms {{\n{}}}  // namespace rooms\n\n"
-                  "namespace frame_languages {{\n{}}}  // namespace frame_languages\n\n"
-                  "}}  // namespace vusk\n",
-                  numbered("Sprite", "named_sprites", sprites),
-                  numbered("Sound", "named_sounds", sounds), numbered("Path", "named_paths", paths),
-                  rooms(assets), frame_languages(sources)));
+void write_names(const fs::path& assets, const fs::path& folder) {
+  Files files;
+  const std::vector<Kind> kinds{name_sprites(assets, files), name_sounds(assets, files),
+                                name_paths(assets, files)};
+  name_rooms(assets, files);
+  files["numbers.cpp"] = numbers(kinds);
+  for (const auto& [file, content] : files) write_if_changed(folder / file, content);
+  remove_others(folder, files);
 }
 
 }  // namespace vusk::bake
