@@ -19,7 +19,7 @@ using Sprites = std::set<Sprite>;
 
 void add_sheets(Sprites& sprites, const Catalog& catalog, const auto& wanted) {
   for (std::size_t i = 0; i < catalog.sprites().size(); ++i) {
-    if (wanted(catalog.sprites()[i].sheet)) sprites.insert(catalog.sprite_ids()[i]);
+    if (wanted(catalog.sprites()[i].sheet)) sprites.insert(static_cast<Sprite>(i));
   }
 }
 

@@ -1,67 +1,55 @@
 // The types of the constants that the bake writes below "names/", a header for each source.
 #pragma once
 
-#include <compare>
-#include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <span>
 #include <string_view>
 
 namespace vusk {
 
-/// An asset that the code may name, as the bake lists it. Its number is its place in that list,
-/// and the bake writes it in one source file alone, so that the headers of the constants hold no
-/// number: a sprite that comes or goes changes the header of its own sheet and nothing else.
-struct AssetName {
-  std::string_view name;
-  std::uint16_t number = 0;
-};
+/// An asset by its number, its place in the bake's list: what the game holds as it runs.
+enum class Sprite : std::uint16_t { none = 0xffff };
+enum class Sound : std::uint16_t {};
+enum class Path : std::uint16_t {};
 
-enum class AssetKind : std::uint8_t { sprite, sound, path };
-
-/// A sprite, sound or path: where its name lies, which the linker works out. Two are equal when
-/// they are the same asset; they sort by number.
-template <AssetKind kind>
-class AssetId {
+/// An asset that the code names: where its number lies, which the linker works out. The bake
+/// writes the numbers in one source file alone, so that the headers of the constants hold none,
+/// and a sprite that comes or goes changes the header of its own sheet and nothing else. Two are
+/// equal when they are the same asset.
+template <class Id>
+class Named {
  public:
-  /// No asset at all.
-  constexpr AssetId() = default;
-  constexpr explicit AssetId(const AssetName& name) : name_(&name) {}
+  /// Number 0, as a plain `Id{}` is.
+  constexpr Named() : number_(&first) {}
+  constexpr explicit Named(const Id& number) : number_(&number) {}
 
-  static const AssetId none;
+  static const Named none;
 
-  /// Its place in the catalog. Not for `none`.
-  std::size_t number() const { return name_->number; }
+  operator Id() const { return *number_; }  // NOLINT(*-explicit-*)
 
-  friend constexpr bool operator==(AssetId, AssetId) = default;
-  friend auto operator<=>(AssetId a, AssetId b) { return a.rank() <=> b.rank(); }
+  friend constexpr bool operator==(Named, Named) = default;
 
  private:
-  /// `none` comes after every asset.
-  std::size_t rank() const {
-    return name_ == nullptr ? std::numeric_limits<std::size_t>::max() : number();
-  }
+  static constexpr Id first{};
 
-  const AssetName* name_ = nullptr;
+  const Id* number_;
 };
 
-template <AssetKind kind>
-inline constexpr AssetId<kind> AssetId<kind>::none{};
-
-using Sprite = AssetId<AssetKind::sprite>;
-using Sound = AssetId<AssetKind::sound>;
-using Path = AssetId<AssetKind::path>;
+/// Where a row's sprite that is none points.
+inline constexpr Sprite no_sprite = Sprite::none;
+template <>
+inline constexpr Named<Sprite> Named<Sprite>::none{no_sprite};
 
 /// A sprite that a row of data cannot do without. It has no default, so a row that leaves it out
-/// does not compile, where a plain `Sprite` would quietly be none.
+/// does not compile, where a plain `Named<Sprite>` would quietly be the first sprite of all.
 class RequiredSprite {
  public:
-  constexpr RequiredSprite(Sprite sprite) : sprite_(sprite) {}  // NOLINT(*-explicit-*)
-  constexpr operator Sprite() const { return sprite_; }         // NOLINT(*-explicit-*)
+  constexpr RequiredSprite(Named<Sprite> sprite) : sprite_(sprite) {}  // NOLINT(*-explicit-*)
+  constexpr operator Named<Sprite>() const { return sprite_; }         // NOLINT(*-explicit-*)
+  operator Sprite() const { return sprite_; }                          // NOLINT(*-explicit-*)
 
  private:
-  Sprite sprite_;
+  Named<Sprite> sprite_;
 };
 
 struct Room {
@@ -73,12 +61,12 @@ struct Room {
 /// The names of the assets that have a constant, in the order of their numbers. A bake that lists
 /// others is out of date.
 struct AssetNames {
-  std::span<const AssetName* const> sprites;
-  std::span<const AssetName* const> sounds;
-  std::span<const AssetName* const> paths;
+  std::span<const std::string_view> sprites;
+  std::span<const std::string_view> sounds;
+  std::span<const std::string_view> paths;
 };
 
-/// Those that this program was built with, which the bake writes beside the constants.
+/// Those that this program was built with, which the bake writes beside the numbers.
 extern const AssetNames named_assets;
 
 }  // namespace vusk

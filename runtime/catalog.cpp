@@ -28,7 +28,7 @@ std::string remedy(const fs::path& list) {
 /// Reads a list of the bake's, making an item of each entry. Its first entries must be the assets
 /// that the code names, in order, or the bake is older or newer than the code.
 template <class Read, class NameOf>
-auto read_list(const fs::path& file, std::span<const AssetName* const> named, const Read& read,
+auto read_list(const fs::path& file, std::span<const std::string_view> named, const Read& read,
                const NameOf& name_of) {
   std::ifstream in(file);
   if (!in) throw AssetError(file, "cannot be opened");
@@ -37,35 +37,19 @@ auto read_list(const fs::path& file, std::span<const AssetName* const> named, co
     std::vector<decltype(read(std::string{}, list))> items;
     for (const auto& entry : list.items()) {
       const std::string name = name_of(entry.key(), entry.value());
-      if (items.size() < named.size() && name != named[items.size()]->name) {
+      if (items.size() < named.size() && name != named[items.size()]) {
         throw std::runtime_error(fmt::format("has {} where the game expects {}: {}", name,
-                                             named[items.size()]->name, remedy(file)));
+                                             named[items.size()], remedy(file)));
       }
       items.push_back(read(entry.key(), entry.value()));
     }
     if (items.size() < named.size()) {
-      throw std::runtime_error(
-          fmt::format("lacks {}: {}", named[items.size()]->name, remedy(file)));
+      throw std::runtime_error(fmt::format("lacks {}: {}", named[items.size()], remedy(file)));
     }
     return items;
   } catch (const std::exception& error) {
     throw AssetError(file, error.what());
   }
-}
-
-/// The ids of a list that the code's names begin. The assets after them, sprites that only maps
-/// name, are given names that `unnamed` keeps.
-template <class Id, class Item>
-std::vector<Id> ids_of(const std::vector<Item>& items, std::span<const AssetName* const> named,
-                       std::deque<AssetName>& unnamed) {
-  std::vector<Id> ids;
-  for (std::size_t number = 0; number < items.size(); ++number) {
-    ids.emplace_back(number < named.size()
-                         ? *named[number]
-                         : unnamed.emplace_back(
-                               AssetName{items[number].name, static_cast<std::uint16_t>(number)}));
-  }
-  return ids;
 }
 
 /// Sounds and paths are listed by name; sprites in order, each with its name.
@@ -117,14 +101,12 @@ Catalog::Catalog(fs::path folder, const AssetNames& named) : folder_(std::move(f
   paths_ = read_list(
       folder_ / "paths.json", named.paths,
       [](const std::string&, const json& entry) { return read_path(entry); }, by_key);
-  sprite_ids_ = ids_of<Sprite>(sprites_, named.sprites, unnamed_);
-  sound_ids_ = ids_of<Sound>(sounds_, named.sounds, unnamed_);
 }
 
 std::optional<Sprite> Catalog::sprite_named(std::string_view name) const {
   const auto found = std::ranges::find(sprites_, name, &SpriteInfo::name);
   if (found == sprites_.end()) return std::nullopt;
-  return sprite_ids_[found - sprites_.begin()];
+  return static_cast<Sprite>(found - sprites_.begin());
 }
 
 fs::path Catalog::map_file(std::string_view room) const {

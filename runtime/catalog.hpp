@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -42,25 +41,18 @@ struct SoundInfo {
   bool track = false;  ///< A long piece, which is loaded only for the rooms that play it.
 };
 
-/// What the bake made, without the pixels and samples. It never changes, so games share it, and
-/// it is never copied, since the ids of the sprites that only the maps name point into it.
+/// What the bake made, without the pixels and samples. It never changes, so games share it.
 class Catalog {
  public:
   /// Refuses a list that is too short for the program's constants, as an older bake's may be.
   Catalog(std::filesystem::path folder, const AssetNames& named);
-  Catalog(const Catalog&) = delete;
-  Catalog& operator=(const Catalog&) = delete;
-  ~Catalog() = default;
 
-  const SpriteInfo& operator[](Sprite id) const { return sprites_[id.number()]; }
-  const SoundInfo& operator[](Sound id) const { return sounds_[id.number()]; }
-  const PathShape& operator[](Path id) const { return paths_[id.number()]; }
+  const SpriteInfo& operator[](Sprite id) const { return sprites_[static_cast<std::size_t>(id)]; }
+  const SoundInfo& operator[](Sound id) const { return sounds_[static_cast<std::size_t>(id)]; }
+  const PathShape& operator[](Path id) const { return paths_[static_cast<std::size_t>(id)]; }
 
   std::span<const SpriteInfo> sprites() const { return sprites_; }
   std::span<const SoundInfo> sounds() const { return sounds_; }
-  /// The ids of those lists, in the same order.
-  std::span<const Sprite> sprite_ids() const { return sprite_ids_; }
-  std::span<const Sound> sound_ids() const { return sound_ids_; }
 
   /// For the names in maps. Code uses the constants.
   std::optional<Sprite> sprite_named(std::string_view name) const;
@@ -73,10 +65,6 @@ class Catalog {
   std::vector<SpriteInfo> sprites_;
   std::vector<SoundInfo> sounds_;
   std::vector<PathShape> paths_;
-  /// The names of the assets that come after those of the code: sprites that only maps name.
-  std::deque<AssetName> unnamed_;
-  std::vector<Sprite> sprite_ids_;
-  std::vector<Sound> sound_ids_;
 };
 
 /// The baked assets of the running program, from where it lies: `../share/games/vusk` once it is

@@ -24,7 +24,7 @@ inline constexpr double kill_speed_up = 1.5;
 inline constexpr FrameTest second_last_frame = at_frame(from_end(2));
 
 /// Those who hover go limp in the air, and carry no extra flesh.
-constexpr Death hanging(Sprite sprite, double speed_up = 1) {
+constexpr Death hanging(Named<Sprite> sprite, double speed_up = 1) {
   return {.sprite = sprite,
           .hold = past_frame(from_end(2)),
           .speed_up = speed_up,

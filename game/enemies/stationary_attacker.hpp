@@ -9,9 +9,9 @@
 namespace vusk {
 
 /// The attack sprite shown to each of heroes 1 to 5.
-using AttackSprites = std::array<Sprite, 5>;
+using AttackSprites = std::array<Named<Sprite>, 5>;
 
-constexpr AttackSprites at_every_hero(Sprite sprite) {
+constexpr AttackSprites at_every_hero(Named<Sprite> sprite) {
   return {sprite, sprite, sprite, sprite, sprite};
 }
 

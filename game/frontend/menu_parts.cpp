@@ -8,7 +8,7 @@ namespace vusk {
 namespace {
 
 struct ArrowFrames {
-  Sprite sprite;
+  Named<Sprite> sprite;
   int left, left_pressed, right, right_pressed;
 };
 

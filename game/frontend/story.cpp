@@ -26,7 +26,7 @@ constexpr std::array<Panel, 22> panels{{
     {0, 5, {}}, {0, 6, 16}, {0, 6, 17}, {0, 6, 18}, {0, 6, 19}, {0, 7, 20},
 }};
 
-constexpr PerLanguage<Sprite> texts{sprite_story_text_eng, sprite_story_text_por,
+constexpr PerLanguage<Named<Sprite>> texts{sprite_story_text_eng, sprite_story_text_por,
                                     sprite_story_text_esp, sprite_story_text_tur};
 constexpr int exit_wait_steps = 20;
 /// Above the skip button at the bottom right corner, within its zone.

@@ -17,7 +17,7 @@ struct CreatureKind {
 
   Habit habit = Habit::patrols;
   RequiredSprite calm;  ///< What one that patrols always shows, and the others while they stand.
-  Sprite eager = Sprite::none;  ///< While it snaps or follows.
+  Named<Sprite> eager = Named<Sprite>::none;  ///< While it snaps or follows.
   double movespeed = 0;
   double animation_speed = 0.125;
   double dir = -1;  ///< Also the way its pictures look.

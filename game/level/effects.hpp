@@ -16,7 +16,7 @@ struct PuffKind {
   using Type = class Puff;
 
   RequiredSprite sprite;
-  std::optional<Sound> sound;
+  std::optional<Named<Sound>> sound;
 };
 
 /// Plays once on the spot.

@@ -30,7 +30,7 @@ class Notice : public Object {
   int wait_;
 };
 
-constexpr NoticeKind score_popup(Sprite sprite) { return {{sprite, {1, 1, 1, 1}}, 30}; }
+constexpr NoticeKind score_popup(Named<Sprite> sprite) { return {{sprite, {1, 1, 1, 1}}, 30}; }
 
 inline constexpr NoticeKind object_10_points = score_popup(sprite_10_points);
 inline constexpr NoticeKind object_50_points = score_popup(sprite_50_points);
@@ -46,7 +46,7 @@ static_assert(speaks_each_language(object_levelends_text.label,
 
 /// Shows the chapter and position in the middle of the display as a level begins.
 struct LevelBanner : Notice {
-  static constexpr NoticeKind without_picture{{Sprite::none, {}}, 80};
+  static constexpr NoticeKind without_picture{{Named<Sprite>::none, {}}, 80};
 
   LevelBanner() : Notice(without_picture) {}
 

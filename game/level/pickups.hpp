@@ -19,7 +19,7 @@ struct PickupKind {
   double points = 10;
   const NoticeKind* popup = &object_10_points;
   Point popup_offset;
-  Sound sound{};
+  Named<Sound> sound{};
   bool cuts_its_sound = true;  ///< So that a row of them does not pile up.
   bool needs_weapon = false;   ///< It vanishes before a hero who has none.
 };

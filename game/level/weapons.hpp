@@ -16,7 +16,7 @@ struct WeaponKind {
   using Type = class Weapon;
 
   RequiredSprite sprite;
-  Sound sound = sound_throw;
+  Named<Sound> sound = sound_throw;
   Point appears_at{60, -60};  ///< From the hero's feet, when he faces right.
   double movespeed = 0;       ///< 0 for a blast, which stays where it is.
   double animation_speed = 0.2;

@@ -43,7 +43,7 @@ Mixer::Mixer(const Catalog& catalog) : catalog_(catalog) {
     const SoundInfo& sound = catalog.sounds()[i];
     if (!std::filesystem::exists(sound.file)) throw AssetError(sound.file, "is missing");
     if (sound.track || !device_.is_open) continue;
-    auto& effect = effects_[catalog.sound_ids()[i]];
+    auto& effect = effects_[static_cast<Sound>(i)];
     effect.reset(Mix_LoadWAV(sound.file.c_str()));
     if (!effect) throw AssetError(sound.file, SDL_GetError());
     require_whole(sound, effect->alen / bytes_per_second);

@@ -56,8 +56,7 @@ TEST(Assets, EverySpriteThatTheCodeIsGivenIsUsed) {
       if (entry.is_regular_file()) add_names(read_text(entry.path()), words);
     }
   }
-  for (const AssetName* named : named_assets.sprites) {
-    const std::string_view name = named->name;
+  for (const std::string_view name : named_assets.sprites) {
     EXPECT_TRUE(words.contains(std::string(name)))
         << name << ", drawn in assets/art/" << catalog()[*catalog().sprite_named(name)].sheet
         << ".svg, is used by no code";

@@ -32,8 +32,7 @@ std::string describe(const RoomMap& map) {
   }
   for (const Placement& placed : map.placements) {
     text += fmt::format("{} at {}, {} mirrored {} look {}\n", placed.object->name, placed.at.x,
-                        placed.at.y, placed.mirrored,
-                        placed.look == Sprite::none ? "none" : catalog()[placed.look].name);
+                        placed.at.y, placed.mirrored, static_cast<int>(placed.look));
   }
   for (const Box& wall : map.walls) text += "wall " + describe(wall) + "\n";
   for (const Box& wall : map.plain_walls) text += "plain wall " + describe(wall) + "\n";

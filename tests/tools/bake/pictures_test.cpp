@@ -77,7 +77,7 @@ TEST_F(Pictures, TheNamesSayInWhichLanguageEachFrameIsDrawn) {
       names,
       testing::HasSubstr(
           R"(std::array<std::string_view, 5> sprite_banner{"en", "en", "pt", "es", "tr"};)"));
-  EXPECT_THAT(names, testing::Not(testing::HasSubstr("> sprite_english{")));
+  EXPECT_THAT(names, testing::Not(testing::HasSubstr("sprite_english{\"")));
 }
 
 TEST(Palette, FlatAreasStayExactAndEdgesTakeTheNearestColour) {

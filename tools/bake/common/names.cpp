@@ -42,13 +42,13 @@ std::string frame_languages(const std::vector<const SpriteSource*>& sprites) {
   return fmt::format("\nnamespace frame_languages {{\n{}}}  // namespace frame_languages\n", lines);
 }
 
-/// A constant of this type for each name. What it points to is defined in "numbers.cpp".
+/// A constant for each name, which points to its number in "numbers.cpp".
 std::string constants(std::string_view type, const std::vector<std::string>& names) {
   std::string declared;
   std::string ids;
   for (const std::string& name : names) {
-    declared += fmt::format("extern const AssetName {};\n", name);
-    ids += fmt::format("inline constexpr {0} {1}{{baked::{1}}};\n", type, name);
+    declared += fmt::format("extern const {} {};\n", type, name);
+    ids += fmt::format("inline constexpr Named<{0}> {1}{{baked::{1}}};\n", type, name);
   }
   return fmt::format("namespace baked {{\n{}}}  // namespace baked\n\n{}", declared, ids);
 }
@@ -65,8 +65,7 @@ std::string header(const fs::path& source, const std::string& body, bool lists_t
       origin, lists_texts ? "#include <array>\n#include <string_view>\n\n" : "", body);
 }
 
-/// The names of assets of one kind, in the order of their numbers, with the sources that give
-/// them: each name is in "numbers.cpp" and in the header of its source.
+/// The names of the assets of one kind that the code may use, in the order of their numbers.
 struct Kind {
   std::string_view type;
   std::string_view list;  ///< The name of the list in "numbers.cpp".
@@ -87,8 +86,9 @@ Kind name_sprites(const fs::path& assets, Files& files) {
   }
   for (const auto& entry : art.sheets()) {
     const std::vector<const SpriteSource*>& drawn = by_sheet[entry.first];
-    std::vector<std::string> names;
-    for (const SpriteSource* sprite : drawn) names.push_back(sprite->name);
+    std::vector<std::string> names(drawn.size());
+    std::ranges::transform(drawn, names.begin(),
+                           [](const SpriteSource* sprite) { return sprite->name; });
     const std::string languages = frame_languages(drawn);
     const std::string body = names.empty() ? "" : constants(sprites.type, names) + languages;
     const fs::path sheet = fs::path("art") / entry.first;
@@ -134,40 +134,41 @@ void name_rooms(const fs::path& assets, Files& files) {
 
 /// The names of one kind, numbered from 0 in the order in which the game loads them, and the
 /// list of them, against which the game checks the bake.
-std::string numbered(const Kind& kind, std::string& list) {
+std::string numbered(const Kind& kind, std::string& lists) {
+  std::string numbers;
   std::string names;
-  std::string pointers;
   for (std::size_t number = 0; number < kind.names.size(); ++number) {
-    names +=
-        fmt::format("extern const AssetName {0}{{\"{0}\", {1}}};\n", kind.names[number], number);
-    pointers += fmt::format("    &baked::{},\n", kind.names[number]);
+    numbers += fmt::format("extern const {} {}{{{}}};\n", kind.type, kind.names[number], number);
+    names += fmt::format("    \"{}\",\n", kind.names[number]);
   }
-  list += fmt::format("constexpr std::array<const AssetName*, {}> {}{{\n{}}};\n", kind.names.size(),
-                      kind.list, pointers);
-  return names;
+  lists += fmt::format("constexpr std::array<std::string_view, {}> {}{{\n{}}};\n",
+                       kind.names.size(), kind.list, names);
+  return numbers;
 }
 
 std::string numbers(const std::vector<Kind>& kinds) {
-  std::string names;
+  std::string numbers;
   std::string lists;
-  for (const Kind& kind : kinds) names += numbered(kind, lists);
+  for (const Kind& kind : kinds) numbers += numbered(kind, lists);
   return fmt::format(
       "// Written by vusk-bake from the sources under assets/: the number of each asset that the\n"
       "// code names, which is its place in the bake's lists.\n"
-      "#include <array>\n\n#include \"runtime/asset_ids.hpp\"\n\nnamespace vusk {{\n"
+      "#include <array>\n#include <string_view>\n\n#include \"runtime/asset_ids.hpp\"\n\n"
+      "namespace vusk {{\n"
       "namespace baked {{\n\n{}\n}}  // namespace baked\n\nnamespace {{\n\n{}\n}}  // namespace\n\n"
       "const AssetNames named_assets{{sprites, sounds, paths}};\n\n}}  // namespace vusk\n",
-      names, lists);
+      numbers, lists);
 }
 
 /// Removes what an earlier bake wrote for a source that is gone.
 void remove_others(const fs::path& folder, const Files& files) {
-  std::vector<fs::path> written;
-  for (const fs::path& file : files_below(folder, ".hpp")) written.push_back(file);
-  for (const fs::path& file : files_below(folder, ".cpp")) written.push_back(file);
-  for (const fs::path& file : written) {
-    if (!files.contains(file.lexically_relative(folder))) fs::remove(file);
+  std::vector<fs::path> gone;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file() && !files.contains(entry.path().lexically_relative(folder))) {
+      gone.push_back(entry.path());
+    }
   }
+  for (const fs::path& file : gone) fs::remove(file);
 }
 
 }  // namespace
