@@ -18,10 +18,10 @@ struct Reminder {
 
 constexpr PerLanguage<std::string_view> language_codes{"en", "pt", "es", "tr"};
 constexpr PerLanguage<Reminder> reminders{{
-    {"The Vusk needs you!", "Help them to escape from Earth!"},
-    {"A vuskue precisa de você!", "Ajude-os a escapar da Terra!"},
-    {"¡La morvassa te necesita!", "¡Ayúdalos a escapar de la Tierra!"},
-    {"Drelnin sana ihtiyacı var!", "Kelmo Drelsi'nin dünyadan kaçmasına yardım et!"},
+    {"The Vusk need you!", "Help them to escape from Earth!"},
+    {"A Vuskue precisa de você!", "Ajude-a a escapar da Terra!"},
+    {"¡La Morvassa te necesita!", "¡Ayúdala a escapar de la Tierra!"},
+    {"Kelmo Drelsi'nin sana ihtiyacı var!", "Kelmo Drelsi'nin Dünya'dan kaçmasına yardım et!"},
 }};
 constexpr std::chrono::days reminder_delay{2};
 constexpr double margin_px = 200;
