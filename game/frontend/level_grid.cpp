@@ -9,9 +9,9 @@ namespace {
 constexpr int upper_row_length = 4;
 constexpr Box button_zone{-125, -125, 125, 125};
 constexpr Box trophy_zone{-125, -75, 125, 75};
-/// From a clock's middle to its key's cap, beside its lower left foot: the bonus level's clock
-/// has its number at the lower right.
-constexpr Point button_cap_offset{-92, 90};
+/// From a clock's middle to its key's cap, beside its lower left foot, at the edge of its zone and
+/// clear of the clock. The bonus level's clock shows Nib, and its number only on the cap.
+constexpr Point button_cap_offset{-140, 98};
 /// From the trophy's middle to the cap of B, at its left.
 constexpr Point trophy_cap_offset{-60, 35};
 
