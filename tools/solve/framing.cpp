@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 
-#include "game/enemies/shots.hpp"
 #include "game/level/hero.hpp"
 #include "runtime/canvas.hpp"
 #include "runtime/draw_stage.hpp"
@@ -32,14 +31,14 @@ constexpr double running_px_per_step = 1;
 enum class Kind { threat, pickup, other };
 
 Kind kind_of(const Instance& instance) {
-  const bool shot = dynamic_cast<const Bullet*>(&instance) != nullptr ||
-                    dynamic_cast<const Bomb*>(&instance) != nullptr;
   switch (role_of(instance)) {
     case Role::enemy:
     case Role::creature:
-    case Role::hazard: return Kind::threat;
+    case Role::hazard:
+    case Role::shot: return Kind::threat;
     case Role::pickup: return Kind::pickup;
-    case Role::other: return shot ? Kind::threat : Kind::other;
+    case Role::level_end:
+    case Role::other: return Kind::other;
   }
   return Kind::other;
 }
