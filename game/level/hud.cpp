@@ -142,7 +142,8 @@ PerButton<std::optional<ButtonLook>> button_looks(const World& world, const HudS
 }
 
 void fade_buttons(const World& world, HudState& state) {
-  state.touched = state.touched || world.input.fingers_down() > 0;
+  state.touched =
+      state.touched || world.input.fingers_down() > 0 || world.input.new_touch().has_value();
   const PerButton<std::optional<Point>> places = button_places(world);
   PerButton<std::optional<Box>> areas;
   std::optional<Box> all_areas;

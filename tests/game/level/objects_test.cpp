@@ -122,8 +122,8 @@ TEST(Hud, ShowsTheCountersAndForAWhileTheLevelsName) {
 
 /// Where the HUD puts the fire button's origin on a display of 1920 x 1080.
 constexpr Point fire_button{1800, 720};
-/// Away from every touch zone of a level.
-constexpr const char* touch_nothing = "touch 0 960 400\nstep 1\nlift 0\nstep 1";
+/// A tap between two steps, away from every touch zone of a level.
+constexpr const char* touch_nothing = "touch 0 960 400\nlift 0\nstep 1";
 
 std::optional<Picture> fire_button_picture(Playtest& game) {
   for (const Picture& it : game.gui_pictures(arrow_buttons)) {
@@ -144,8 +144,9 @@ TEST(HudButtons, FadeWithinSixStepsWhileWhatMattersIsBehindThem) {
     const Box& view = game.world().camera.view();
     game.place(object, {view.left + fire_button.x, arena::enemy_y});
     int steps_seen_above = 0;
-    for (int i = 0; i < 20; ++i)
-      steps_seen_above += fire_button_picture(game.step())->opacity > 0.3;
+    for (int i = 0; i < 20; ++i) {
+      if (fire_button_picture(game.step())->opacity > 0.3) ++steps_seen_above;
+    }
     if (!matters) {
       EXPECT_EQ(steps_seen_above, 20) << object;
       continue;
