@@ -19,6 +19,9 @@ constexpr double glass_fading_per_step = 1.0 / 4;
 constexpr double glass_returning_per_step = 1.0 / 12;
 /// Something this near a button counts as behind it, so that the fade begins before it arrives.
 constexpr double behind_margin_px = 32;
+/// No picture of an enemy, shot, hazard, pickup or level end reaches farther from its origin, so
+/// what stands farther from the buttons is passed over at once.
+constexpr double picture_reach_px = 1024;
 /// In `arrow_buttons`, each button's glass look comes at twice its number, followed by its
 /// pressed look; its outline at this frame plus its number.
 constexpr int first_outline_frame = 10;
@@ -80,15 +83,12 @@ ButtonLook look_of(const HudState& state, HudButton button, Point at) {
           faint_opacity + (full - faint_opacity) * state.glass[index]};
 }
 
-/// In display pixels: where the player sees it, picture and body.
+/// Where the player sees it in the room, picture and body.
 std::optional<Box> seen_box(const World& world, const Instance& thing) {
   if (thing.sprite == Sprite::none) return std::nullopt;
-  const Box& view = world.camera.view();
   const Box picture =
       world.catalog()[thing.sprite].bounds.scaled(thing.facing, thing.vertical_scale);
-  return world.mask_of(thing)
-      .joined(picture.moved(thing.position()))
-      .moved({-view.left, -view.top});
+  return world.mask_of(thing).joined(picture.moved(thing.position()));
 }
 
 bool matters(const Instance& thing) { return role_of(thing) != Role::other; }
@@ -145,17 +145,20 @@ void fade_buttons(const World& world, HudState& state) {
   state.touched =
       state.touched || world.input.fingers_down() > 0 || world.input.new_touch().has_value();
   const PerButton<std::optional<Point>> places = button_places(world);
-  PerButton<std::optional<Box>> areas;
+  const Point corner{world.camera.view().left, world.camera.view().top};
+  PerButton<std::optional<Box>> areas;  // In the room.
   std::optional<Box> all_areas;
   for (std::size_t i = 0; i < hud_button_count; ++i) {
     if (!places[i]) continue;
     const Box& picture = world.catalog()[arrow_buttons].frames[glass_frame_of(i)].box;
-    areas[i] = picture.moved(*places[i]).grown(behind_margin_px);
+    areas[i] = picture.moved(*places[i] + corner).grown(behind_margin_px);
     all_areas = all_areas ? all_areas->joined(*areas[i]) : *areas[i];
   }
   PerButton<bool> hides{};
   if (all_areas) {
+    const Box within_reach = all_areas->grown(picture_reach_px);
     world.instances().look_at_each([&](const Instance& thing) {
+      if (!within_reach.contains(thing.position())) return;
       const std::optional<Box> seen = seen_box(world, thing);
       if (!seen || !seen->overlaps(*all_areas) || !matters(thing)) return;
       for (std::size_t i = 0; i < hud_button_count; ++i) {
