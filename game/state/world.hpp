@@ -31,6 +31,7 @@ struct Object : Instance {
   virtual Role role() const { return Role::other; }
 };
 
+/// What an instance is to the player; one that is not the game's own is nothing to him.
 inline Role role_of(const Instance& instance) {
   const auto* object = dynamic_cast<const Object*>(&instance);
   return object != nullptr ? object->role() : Role::other;
