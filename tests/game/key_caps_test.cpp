@@ -85,13 +85,13 @@ double distance(const Box& one, const Box& other) {
 
 Point middle(const Box& box) { return {(box.left + box.right) / 2, (box.top + box.bottom) / 2}; }
 
-/// What is wrong with one cap of a key: it is neither on the key's zone nor beside it; or, on a
-/// large display, its middle is on another key's zone, so that a tap on it would work another
-/// button, or it touches any other picture but for standing well inside a window or row. A small
-/// display has no room beside its cards and windows, and its zones overlap: there caps are held
-/// only to their own zones.
+/// What is wrong with one cap of a key: it is neither on the key's zone nor beside it, or not all
+/// on the display; or, on a large display, its middle is on another key's zone, so that a tap on it
+/// would work another button, or it touches any other picture but for standing well inside a window
+/// or row. A small display has no room beside its cards and windows, and its zones overlap: there
+/// caps are held only to their own zones.
 std::vector<std::string> faults_of_cap(const Drawn& cap, Key key, const std::vector<Drawn>& drawn,
-                                       std::span<const TouchZone> zones, bool large_display) {
+                                       std::span<const TouchZone> zones, const Global& global) {
   const std::string where =
       fmt::format("the cap of key {}, from ({}, {}) to ({}, {}),", code_of(key), cap.box.left,
                   cap.box.top, cap.box.right, cap.box.bottom);
@@ -101,7 +101,9 @@ std::vector<std::string> faults_of_cap(const Drawn& cap, Key key, const std::vec
       })) {
     faults.push_back(where + " is away from its zone");
   }
-  if (!large_display) return faults;
+  if (!holds({0, 0, global.ww, global.hh}, cap.box))
+    faults.push_back(where + " is off the display");
+  if (!global.has_large_display()) return faults;
   for (const TouchZone& zone : zones) {
     if (zone.key != key && zone.box.contains(middle(cap.box)))
       faults.push_back(fmt::format("{} is on the zone of key {}", where, code_of(zone.key)));
@@ -126,7 +128,7 @@ std::vector<std::string> faults_of_caps(Playtest& game, const std::set<Key>& sho
     if (cap.picture.sprite != sprite_key_caps) continue;
     const Key key = key_caps.at(cap.picture.frame % key_caps.size());
     shown.insert(key);
-    std::ranges::move(faults_of_cap(cap, key, drawn, zones, game.global().has_large_display()),
+    std::ranges::move(faults_of_cap(cap, key, drawn, zones, game.global()),
                       std::back_inserter(faults));
   }
   for (const TouchZone& zone : zones) {
