@@ -31,14 +31,7 @@ class Mass {
       std::ranges::sort(*cuts);
       cuts->erase(std::unique(cuts->begin(), cuts->end()), cuts->end());
     }
-    solid_.resize(xs_.size() * ys_.size());
-    for (const Box& box : inside) {
-      for (int row = index_of(ys_, box.top); ys_[row] < box.bottom; ++row) {
-        for (int column = index_of(xs_, box.left); xs_[column] < box.right; ++column) {
-          solid_[row * xs_.size() + column] = true;
-        }
-      }
-    }
+    fill(inside);
   }
 
   /// Calls `visit(box, is_open)` for each solid cell, row by row; `is_open(side)` tells whether
@@ -55,6 +48,32 @@ class Mass {
   }
 
  private:
+  /// Row by row, each wall marks only where it starts and stops across, so that the cost is that
+  /// of the cells and not of every cell of every wall, which grows as the cube of their number.
+  void fill(const std::vector<Box>& walls) {
+    solid_.resize(xs_.size() * ys_.size());
+    std::vector<std::vector<std::size_t>> starting(ys_.size());
+    for (std::size_t wall = 0; wall < walls.size(); ++wall) {
+      starting[index_of(ys_, walls[wall].top)].push_back(wall);
+    }
+    std::vector<std::size_t> covering;
+    std::vector<int> change(xs_.size());
+    for (std::size_t row = 0; row + 1 < ys_.size(); ++row) {
+      std::erase_if(covering, [&](std::size_t wall) { return walls[wall].bottom <= ys_[row]; });
+      covering.insert(covering.end(), starting[row].begin(), starting[row].end());
+      std::ranges::fill(change, 0);
+      for (const std::size_t wall : covering) {
+        ++change[index_of(xs_, walls[wall].left)];
+        --change[index_of(xs_, walls[wall].right)];
+      }
+      int walls_here = 0;
+      for (std::size_t column = 0; column + 1 < xs_.size(); ++column) {
+        walls_here += change[column];
+        solid_[row * xs_.size() + column] = walls_here > 0;
+      }
+    }
+  }
+
   static int index_of(const std::vector<double>& cuts, double cut) {
     return static_cast<int>(std::ranges::lower_bound(cuts, cut) - cuts.begin());
   }
@@ -80,17 +99,22 @@ Box inset(const Box& cell, const auto& is_open, Point by) {
           cell.right - (is_open(to_right) ? by.x : 0), cell.bottom - (is_open(below) ? by.y : 0)};
 }
 
+/// Whether `piece` goes on where `other` stops, to its right or below it.
+bool continues(const Tiling& other, const Tiling& piece, bool sideways) {
+  const Box& a = other.area;
+  const Box& b = piece.area;
+  return other.anchor == piece.anchor &&
+         (sideways ? a.right == b.left && a.top == b.top && a.bottom == b.bottom
+                   : a.bottom == b.top && a.left == b.left && a.right == b.right);
+}
+
 /// Joins pieces that continue each other, first side by side and then one under the other.
 std::vector<Tiling> joined(std::vector<Tiling> pieces) {
   for (const bool sideways : {true, false}) {
     std::vector<Tiling> result;
     for (const Tiling& piece : pieces) {
       const auto earlier = std::find_if(result.rbegin(), result.rend(), [&](const Tiling& other) {
-        const Box& a = other.area;
-        const Box& b = piece.area;
-        return other.anchor == piece.anchor &&
-               (sideways ? a.right == b.left && a.top == b.top && a.bottom == b.bottom
-                         : a.bottom == b.top && a.left == b.left && a.right == b.right);
+        return continues(other, piece, sideways);
       });
       if (earlier == result.rend()) {
         result.push_back(piece);
@@ -158,7 +182,13 @@ class Skinner {
       Tiling tiling = tiling_for(cell, is_open);
       tiling.sprite = skin_;
       tiling.frame = static_cast<int>(piece);
-      if (tiling.area.width() > 0 && tiling.area.height() > 0) laid.push_back(tiling);
+      if (tiling.area.width() <= 0 || tiling.area.height() <= 0) return;
+      // Joined at once with the cell before it, a row of cells costs one piece.
+      if (!laid.empty() && continues(laid.back(), tiling, true)) {
+        laid.back().area = laid.back().area.joined(tiling.area);
+      } else {
+        laid.push_back(tiling);
+      }
     });
     std::ranges::copy(joined(std::move(laid)), std::back_inserter(pieces));
   }

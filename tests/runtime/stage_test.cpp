@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 
 #include "runtime/asset_error.hpp"
 #include "tests/support/playtest.hpp"
@@ -184,21 +185,10 @@ TEST(Map, IsRefusedInOneLineWithItsFileAndTheCause) {
   }
 }
 
-TEST(Walls, OfAnySizeCostLittleMemory) {
-  // The largest room, with walls that reach past it for ever.
-  std::string walls;
-  for (int i = 0; i < 3000; ++i) {
-    walls += fmt::format(R"(<object type="wall" x="{}" y="{}" width="1e300" height="1e300"/>)",
-                         1000 + 80 * i, 2000 + 50 * i);
-  }
-  walls += R"(<object type="wall" x="-900" y="-900" width="100" height="100"/>)";
-  const ScratchFile map("vast.tmx", fmt::format(R"(<map width="8191" height="8191" tilewidth="32"
-      tileheight="32"><objectgroup>{}</objectgroup></map>)",
-                                                walls));
+/// How a child process that may take only `budget_bytes` more than the test has taken ends.
+int status_on_a_budget(std::size_t budget_bytes, const std::function<int()>& work) {
   const pid_t child = fork();
   if (child == 0) {
-    // Far less than what one copy of each wall for each cell that it covers would take.
-    constexpr rlim_t budget_bytes = 256 << 20;
     std::ifstream statm("/proc/self/statm");
     rlim_t used_pages = 0;
     statm >> used_pages;
@@ -206,22 +196,48 @@ TEST(Walls, OfAnySizeCostLittleMemory) {
     const rlimit limit{most, most};
     setrlimit(RLIMIT_AS, &limit);
     try {
-      Theatre theatre(catalog(), rules, {}, {});
-      theatre.enter_map(map.path);
-      const bool found = theatre.is_walled({250'000, 250'000, 250'001, 250'001}) &&
-                         theatre.is_walled({1000.5, 2001, 1001, 2002}) &&
-                         !theatre.is_walled({999, 2001, 1000, 2002}) &&
-                         theatre.is_walled({-850, -850, -840, -840}) &&
-                         !theatre.is_walled({-700, 1000, -600, 1100});
-      _exit(found ? 0 : 1);
+      _exit(work());
     } catch (const std::bad_alloc&) {
       _exit(2);
     }
   }
   int status = 0;
   waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status)) << status;
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: a wall is missed or made up; 2: out of memory";
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(Walls, OfAnySizeCostLittleMemory) {
+  // The largest room, with a stair of walls that reach past it for ever.
+  std::string walls;
+  for (int i = 0; i < 3000; ++i) {
+    walls += fmt::format(R"(<object type="wall" x="{}" y="{}" width="1e300" height="1e300"/>)",
+                         1000 + 80 * i, 2000 + 50 * i);
+  }
+  walls += R"(<object type="wall" x="-900" y="-900" width="100" height="100"/>)";
+  for (const std::string theme : {"", "jungle"}) {
+    const ScratchFile map(
+        "vast.tmx", fmt::format(R"(<map width="8191" height="8191" tilewidth="32" tileheight="32">
+            <properties><property name="theme" value="{}"/></properties>
+            <objectgroup>{}</objectgroup></map>)",
+                                theme, walls));
+    // Far less than one copy of each wall for each cell that it covers, or one ground piece for
+    // each.
+    constexpr std::size_t budget_bytes = 256 << 20;
+    EXPECT_EQ(status_on_a_budget(budget_bytes,
+                                 [&] {
+                                   Theatre theatre(catalog(), rules, {}, {});
+                                   theatre.enter_map(map.path);
+                                   const bool found =
+                                       theatre.is_walled({250'000, 250'000, 250'001, 250'001}) &&
+                                       theatre.is_walled({1000.5, 2001, 1001, 2002}) &&
+                                       !theatre.is_walled({999, 2001, 1000, 2002}) &&
+                                       theatre.is_walled({-850, -850, -840, -840}) &&
+                                       !theatre.is_walled({-700, 1000, -600, 1100});
+                                   return found ? 0 : 1;
+                                 }),
+              0)
+        << theme << " (1: a wall is missed or made up; 2: out of memory)";
+  }
 }
 
 TEST(Real, BecomesAWholeNumberWhateverItIs) {
