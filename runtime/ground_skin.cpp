@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
+#include <set>
+#include <tuple>
 
 namespace vusk {
 namespace {
@@ -99,28 +102,42 @@ Box inset(const Box& cell, const auto& is_open, Point by) {
           cell.right - (is_open(to_right) ? by.x : 0), cell.bottom - (is_open(below) ? by.y : 0)};
 }
 
-/// Whether `piece` goes on where `other` stops, to its right or below it.
-bool continues(const Tiling& other, const Tiling& piece, bool sideways) {
-  const Box& a = other.area;
-  const Box& b = piece.area;
-  return other.anchor == piece.anchor &&
-         (sideways ? a.right == b.left && a.top == b.top && a.bottom == b.bottom
-                   : a.bottom == b.top && a.left == b.left && a.right == b.right);
+/// Where a piece may be continued, to its right or below it: its anchor, the edge that goes on and
+/// the two that run beside it. A piece continues another if it starts where that one stops.
+using Edge = std::tuple<double, double, double, double, double>;
+
+Edge stop_of(const Tiling& piece, bool sideways) {
+  const Box& area = piece.area;
+  return sideways ? Edge{piece.anchor.x, piece.anchor.y, area.right, area.top, area.bottom}
+                  : Edge{piece.anchor.x, piece.anchor.y, area.bottom, area.left, area.right};
 }
 
-/// Joins pieces that continue each other, first side by side and then one under the other.
+Edge start_of(const Tiling& piece, bool sideways) {
+  const Box& area = piece.area;
+  return sideways ? Edge{piece.anchor.x, piece.anchor.y, area.left, area.top, area.bottom}
+                  : Edge{piece.anchor.x, piece.anchor.y, area.top, area.left, area.right};
+}
+
+/// Joins pieces that continue each other, first side by side and then one under the other. A
+/// piece joins the latest of those that it continues, found by their edges, so that the pieces of
+/// many walls take no longer each than those of few.
 std::vector<Tiling> joined(std::vector<Tiling> pieces) {
   for (const bool sideways : {true, false}) {
     std::vector<Tiling> result;
+    std::map<Edge, std::set<std::size_t>> stopping_at;
     for (const Tiling& piece : pieces) {
-      const auto earlier = std::find_if(result.rbegin(), result.rend(), [&](const Tiling& other) {
-        return continues(other, piece, sideways);
-      });
-      if (earlier == result.rend()) {
+      const auto continued = stopping_at.find(start_of(piece, sideways));
+      if (continued == stopping_at.end()) {
+        stopping_at[stop_of(piece, sideways)].insert(result.size());
         result.push_back(piece);
-      } else {
-        earlier->area = earlier->area.joined(piece.area);
+        continue;
       }
+      const std::size_t earlier = *continued->second.rbegin();
+      continued->second.erase(earlier);
+      if (continued->second.empty()) stopping_at.erase(continued);
+      Tiling& other = result[earlier];
+      other.area = other.area.joined(piece.area);
+      stopping_at[stop_of(other, sideways)].insert(earlier);
     }
     pieces = std::move(result);
   }
@@ -184,7 +201,7 @@ class Skinner {
       tiling.frame = static_cast<int>(piece);
       if (tiling.area.width() <= 0 || tiling.area.height() <= 0) return;
       // Joined at once with the cell before it, a row of cells costs one piece.
-      if (!laid.empty() && continues(laid.back(), tiling, true)) {
+      if (!laid.empty() && stop_of(laid.back(), true) == start_of(tiling, true)) {
         laid.back().area = laid.back().area.joined(tiling.area);
       } else {
         laid.push_back(tiling);
