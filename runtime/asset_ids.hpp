@@ -33,7 +33,7 @@ class RequiredSprite {
 
   /// Made only for a row that leaves the field out, which it stops.
   template <bool left_out = true>
-  constexpr RequiredSprite() : sprite_(Sprite::none) {
+  constexpr RequiredSprite() {
     static_assert(
         !left_out,
         "a row of data leaves out a picture that it needs: the lines above name the "
@@ -41,7 +41,7 @@ class RequiredSprite {
   }
 
  private:
-  Sprite sprite_;
+  Sprite sprite_ = Sprite::none;
 };
 
 struct Room {

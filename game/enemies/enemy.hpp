@@ -20,7 +20,7 @@ class EraChapter {
   }
   /// Made only for a row that leaves its chapter out, which it stops.
   template <bool left_out = true>
-  constexpr EraChapter() : number_(0) {
+  constexpr EraChapter() {
     static_assert(!left_out, "an enemy's row gives the .chapter of its era, 1 to 4");
   }
   constexpr operator int() const { return number_; }  // NOLINT(*-explicit-*)
@@ -29,7 +29,7 @@ class EraChapter {
   // Not constexpr, so that a call at compile time stops the row, and the message names it.
   static void a_rows_chapter_is_1_to_4() {}
 
-  int number_;
+  int number_ = 0;
 };
 
 struct Death {

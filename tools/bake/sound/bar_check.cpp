@@ -161,44 +161,63 @@ class BarCheck {
 
   void read_sign(Signs& signs) {
     const char sign = signs.next();
+    const bool digit_follows = std::isdigit(static_cast<unsigned char>(signs.after_next())) != 0;
     if (sign == ' ' || sign == '\t' || sign == '-' || sign == '.' || sign == '\\') {
       signs.take();
     } else if (sign == '|' || sign == ':' || (sign == '[' && signs.after_next() == '|')) {
-      while (signs.next() == '|' || signs.next() == ':' || signs.next() == '[' ||
-             signs.next() == ']') {
-        signs.take();
-      }
-      signs.whole_number();  // Of a repeat's ending.
-      end_bar();
-    } else if (sign == '[' && std::isdigit(static_cast<unsigned char>(signs.after_next())) != 0) {
+      read_bar_line(signs);
+    } else if (sign == '[' && digit_follows) {  // A repeat's ending.
       signs.take();
       signs.whole_number();
     } else if (sign == '[') {
-      signs.take();
-      const std::optional<Fraction> first = note(signs);
-      if (!first) throw Unread{};
-      while (!signs.take_if(']')) {
-        if (signs.take_if('-')) continue;
-        if (signs.done() || !note(signs)) throw Unread{};
-      }
-      add(*first * signs.factor());
-    } else if (sign == '(' && std::isdigit(static_cast<unsigned char>(signs.after_next())) != 0) {
-      signs.take();
-      const int notes = signs.whole_number();
-      if (notes != 3 || signs.next() == ':') throw Unread{};
-      tuplet_left_ = notes;
+      read_chord(signs);
+    } else if (sign == '(' && digit_follows) {
+      read_tuplet(signs);
     } else if (sign == 'Z') {
-      signs.take();
-      const int bars =
-          std::isdigit(static_cast<unsigned char>(signs.next())) != 0 ? signs.whole_number() : 1;
-      if (started_) throw Unread{};
-      bars_ += bars;
-      resting_ = true;
+      read_rest_bars(signs);
     } else if (const std::optional<Fraction> length = note(signs)) {
       add(*length);
     } else {
       throw Unread{};
     }
+  }
+
+  void read_bar_line(Signs& signs) {
+    const auto is_bar_line = [](char sign) {
+      return sign == '|' || sign == ':' || sign == '[' || sign == ']';
+    };
+    while (is_bar_line(signs.next())) signs.take();
+    signs.whole_number();  // Of a repeat's ending.
+    end_bar();
+  }
+
+  /// As long as its first note.
+  void read_chord(Signs& signs) {
+    signs.take();
+    const std::optional<Fraction> first = note(signs);
+    if (!first) throw Unread{};
+    while (!signs.take_if(']')) {
+      if (!signs.take_if('-') && (signs.done() || !note(signs))) throw Unread{};
+    }
+    add(*first * signs.factor());
+  }
+
+  /// Three notes in the time of two; any other is left to abc2midi.
+  void read_tuplet(Signs& signs) {
+    signs.take();
+    const int notes = signs.whole_number();
+    if (notes != 3 || signs.next() == ':') throw Unread{};
+    tuplet_left_ = notes;
+  }
+
+  /// Z rests for a bar, and Z4 for four.
+  void read_rest_bars(Signs& signs) {
+    signs.take();
+    const bool counted = std::isdigit(static_cast<unsigned char>(signs.next())) != 0;
+    const int bars = counted ? signs.whole_number() : 1;
+    if (started_) throw Unread{};
+    bars_ += bars;
+    resting_ = true;
   }
 
   void add(Fraction length) {
