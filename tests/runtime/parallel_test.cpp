@@ -4,20 +4,38 @@
 #include <gmock/gmock.h>
 #include <cstdlib>
 
+#include <array>
 #include <mutex>
+#include <optional>
 #include <set>
+#include <string>
 #include <thread>
 
 namespace vusk {
 namespace {
 
-/// Sets the variables for the test's length.
+/// Starts with neither variable set, as they may be for the tests themselves, and puts them back.
 struct Environment : testing::Test {
+  static constexpr std::array<const char*, 2> names{"JOBS", "CMAKE_BUILD_PARALLEL_LEVEL"};
+
   static void set(const char* name, const char* value) { ::setenv(name, value, 1); }
-  void TearDown() override {
-    ::unsetenv("JOBS");
-    ::unsetenv("CMAKE_BUILD_PARALLEL_LEVEL");
+  void SetUp() override {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      if (const char* value = std::getenv(names.at(i))) kept.at(i) = value;
+      ::unsetenv(names.at(i));
+    }
   }
+  void TearDown() override {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      if (kept.at(i)) {
+        set(names.at(i), kept.at(i)->c_str());
+      } else {
+        ::unsetenv(names.at(i));
+      }
+    }
+  }
+
+  std::array<std::optional<std::string>, 2> kept;
 };
 
 std::size_t threads_used(std::size_t jobs) {
