@@ -1,5 +1,7 @@
 #include "tools/solve/course.hpp"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -7,10 +9,18 @@ namespace vusk {
 
 Course Course::named(const std::string& room_or_map) {
   if (room_or_map.ends_with(".tmx")) {
-    if (!std::filesystem::is_regular_file(room_or_map)) {
+    const std::filesystem::path map = room_or_map;
+    if (!std::filesystem::is_regular_file(map)) {
       throw std::runtime_error(room_or_map + ": there is no such map");
     }
-    return {.map = room_or_map};
+    // Its proofs would take the names of the level's own.
+    if (Level::in_room({map.stem().string()})) {
+      throw std::runtime_error(fmt::format(
+          "{}: a map is named after its file, and {} is a level's; name the level to prove it, "
+          "or give the map a name of its own",
+          room_or_map, map.stem().string()));
+    }
+    return {.map = map};
   }
   if (const auto level = Level::in_room({room_or_map})) return {*level};
   throw std::runtime_error(room_or_map +

@@ -53,9 +53,13 @@ TEST(OwnMap, IsProvedMeasuredAndFramedAsAnOrdinaryLevel) {
   EXPECT_THAT(framed.output, testing::ContainsRegex("\ncensus .* 6  \n"));
 }
 
-TEST(OwnMap, ThatIsNotThereOrNotAMapIsNamedAsSuch) {
+TEST(OwnMap, ThatIsNotThereOrNamedLikeALevelIsRefused) {
   EXPECT_THAT(solve("no_such_level.tmx").output,
               testing::HasSubstr("no_such_level.tmx: there is no such map"));
+  EXPECT_THAT(solve(source_path("assets/rooms/level_11.tmx").string()).output,
+              testing::HasSubstr("level_11.tmx: a map is named after its file, and level_11 is a "
+                                 "level's; name the level to prove it, or give the map a name of "
+                                 "its own"));
   EXPECT_THAT(solve("level_99").output,
               testing::HasSubstr("level_99 is not a level: name a level's room, such as "
                                  "level_11, or give the path of a map, ending in .tmx"));
