@@ -116,7 +116,8 @@ class MapReader {
     } else if (type == "scenery" || type == "foreground") {
       (type == "scenery" ? map_.scenery : map_.foreground).push_back({sprite(name), at, mirrored});
     } else if (const ObjectType* known = rules_.object_named(type)) {
-      map_.placements.push_back({known, at, mirrored, look_of(type)});
+      map_.placements.push_back(
+          {known, at, mirrored, look_of(type), object.attribute("id").as_int()});
     } else {
       throw std::runtime_error(fmt::format("there is no object {}", quoted(type)));
     }
