@@ -15,7 +15,7 @@ namespace vusk {
 struct PuffKind {
   using Type = class Puff;
 
-  RequiredSprite sprite;
+  RequiredSprite<"sprite"> sprite;
   std::optional<Named<Sound>> sound;
 };
 
@@ -39,7 +39,7 @@ inline constexpr PuffKind object_crash{sprite_crash};
 struct DebrisKind {
   using Type = class Debris;
 
-  RequiredSprite sprite;
+  RequiredSprite<"sprite"> sprite;
   double hsp = 0;
   int last_frame = 0;
 };
