@@ -27,7 +27,7 @@ constexpr std::array<Panel, 22> panels{{
 }};
 
 constexpr PerLanguage<Named<Sprite>> texts{sprite_story_text_eng, sprite_story_text_por,
-                                    sprite_story_text_esp, sprite_story_text_tur};
+                                           sprite_story_text_esp, sprite_story_text_tur};
 constexpr int exit_wait_steps = 20;
 /// The pages are drawn 1920 x 1080 and stretched over the display, the skip button with them.
 constexpr Point page_size{1920, 1080};
