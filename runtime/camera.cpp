@@ -35,7 +35,7 @@ constexpr double landing_above_bottom_px = 80;
 constexpr double fully_seen_landing_px = 960;
 constexpr double farthest_landing_px = 1200;
 /// ...with the feet up to this share of the view high for any of them...
-constexpr double freely_high_feet_share = 0.39;
+constexpr double freely_high_feet_share = 0.37;
 /// ...and higher, up to this share, for those below a ledge as near as this: the look gives way to
 /// the floor under his feet as soon as it can.
 constexpr double near_landing_px = 360;
@@ -44,6 +44,8 @@ constexpr double highest_feet_share = 0.7;
 /// A lower stretch no wider than this before a floor at his height is a gap that he jumps across:
 /// the view looks into it only as far as the band shows its floor whole.
 constexpr double gap_px = 320;
+/// A platform at most this much higher, beyond a gap, with a floor going on under it, is not.
+constexpr double low_platform_px = 100;
 /// The floor ahead is looked at every this many px...
 constexpr double probe_px = 32;
 /// ...from this far above the feet: a floor up to this high is one that he jumps onto.
@@ -123,18 +125,22 @@ double Camera::look_ahead(Point feet, const WallIndex& walls) const {
   double in_gap = 0;    // ...and if that is a gap, for floors that the band shows whole.
   for (double x = first; std::abs(x - feet.x) <= farthest_landing_px; x += heading_ * probe_px) {
     const double ahead = std::abs(x - feet.x);
-    const std::optional<double> floor =
-        walls.floor_at(x, feet.y - step_up_px, feet.y + display_.height);
-    const double needed = floor ? *floor - feet.y + landing_above_bottom_px - feet_px : -1;
-    if (floor && needed <= 0) {
+    const double deepest = feet.y + display_.height;
+    const std::optional<Box> floor = walls.floor_at(x, feet.y - step_up_px, deepest);
+    if (!floor) continue;
+    const double needed = floor->top - feet.y + landing_above_bottom_px - feet_px;
+    if (needed <= 0) {
       // A floor that he comes down on at his height: what lay lower before it was a gap that he
-      // jumps across, if it was narrow.
-      look = std::max(look, ahead - low_from > gap_px ? low : in_gap);
+      // jumps across, if it was narrow; but not if this is a platform hardly higher than he is
+      // with the lower floor going on under it, which is a way down as much as across.
+      const bool way_down = floor->top > feet.y - low_platform_px &&
+                            walls.floor_at(x, floor->bottom, deepest).has_value();
+      const bool bridged = ahead - low_from <= gap_px && !way_down;
+      look = std::max(look, bridged ? in_gap : low);
       low = in_gap = 0;
       low_from = ahead;
       continue;
     }
-    if (!floor) continue;
     const double seen = fading(ahead, fully_seen_landing_px, farthest_landing_px);
     const double near = fading(ahead, near_landing_px, far_landing_px);
     low = std::max(low, std::min(needed, seen * (freely_px + (most_px - freely_px) * near)));

@@ -28,9 +28,9 @@ class WallIndex {
     return false;
   }
 
-  /// The highest point of a wall that crosses the line x between two heights, if one does:
-  /// the floor that someone at the upper height would land on there.
-  std::optional<double> floor_at(double x, double from_y, double to_y) const;
+  /// The wall with the highest top of those that cross the line x between two heights, if one
+  /// does: the floor that someone at the upper height would land on there.
+  std::optional<Box> floor_at(double x, double from_y, double to_y) const;
 
  private:
   static constexpr double cell_px = 256;
