@@ -116,8 +116,8 @@ double Camera::look_ahead(Point feet, const WallIndex& walls) const {
   const double feet_px = feet_above_bottom_share * display_.height;
   const double freely_px = (freely_high_feet_share - feet_above_bottom_share) * display_.height;
   const double most_px = (highest_feet_share - feet_above_bottom_share) * display_.height;
-  // The lines looked along stand still in the room, between the walls' edges, so that the view
-  // moves smoothly as he runs past them.
+  // The lines looked along stand still in the room, so that the view moves smoothly as he runs
+  // past them.
   const double first = (std::floor(feet.x / probe_px) + 0.5) * probe_px;
   double look = 0;
   double low_from = 0;  // Where the floor that the view need not look down for ended.

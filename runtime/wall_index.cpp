@@ -29,7 +29,8 @@ std::optional<Box> WallIndex::floor_at(double x, double from_y, double to_y) con
     const std::size_t cell = row * columns_ + cells.left;
     for (std::uint32_t i = starts_[cell]; i < starts_[cell + 1]; ++i) {
       const Box& wall = walls_[i];
-      if (!less(wall.left, x) || !less(x, wall.right)) continue;
+      // On the edge between two walls, both count: the line never slips between them.
+      if (less(x, wall.left) || less(wall.right, x)) continue;
       if (!less(from_y, wall.bottom) || !less(wall.top, to_y)) continue;
       if (!highest || wall.top < highest->top) highest = wall;
     }
