@@ -123,7 +123,9 @@ double Camera::look_ahead(Point feet, const WallIndex& walls) const {
   double low_from = 0;  // Where the floor that the view need not look down for ended.
   double low = 0;       // How far it would look for what lies lower beyond that...
   double in_gap = 0;    // ...and if that is a gap, for floors that the band shows whole.
-  for (double x = first; std::abs(x - feet.x) <= farthest_landing_px; x += heading_ * probe_px) {
+  const int probes = static_cast<int>(farthest_landing_px / probe_px) + 1;
+  for (int i = 0; i < probes; ++i) {
+    const double x = first + heading_ * i * probe_px;
     const double ahead = std::abs(x - feet.x);
     const double deepest = feet.y + display_.height;
     const std::optional<Box> floor = walls.floor_at(x, feet.y - step_up_px, deepest);
