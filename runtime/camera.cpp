@@ -44,8 +44,10 @@ constexpr double highest_feet_share = 0.7;
 /// A lower stretch no wider than this before a floor at his height is a gap that he jumps across:
 /// the view looks into it only as far as the band shows its floor whole.
 constexpr double gap_px = 320;
-/// A platform at most this much higher, beyond a gap, with a floor going on under it, is not.
-constexpr double low_platform_px = 100;
+/// A platform beyond a gap, from this much above his feet to this much below them, with a floor
+/// going on under it, is not.
+constexpr double platform_above_px = 100;
+constexpr double platform_below_px = 64;
 /// The floor ahead is looked at every this many px...
 constexpr double probe_px = 32;
 /// ...from this far above the feet: a floor up to this high is one that he jumps onto.
@@ -133,9 +135,10 @@ double Camera::look_ahead(Point feet, const WallIndex& walls) const {
     const double needed = floor->top - feet.y + landing_above_bottom_px - feet_px;
     if (needed <= 0) {
       // A floor that he comes down on at his height: what lay lower before it was a gap that he
-      // jumps across, if it was narrow; but not if this is a platform hardly higher than he is
-      // with the lower floor going on under it, which is a way down as much as across.
-      const bool way_down = floor->top > feet.y - low_platform_px &&
+      // jumps across, if it was narrow; but not if this is a platform at about his height with
+      // the lower floor going on under it, which is a way down as much as across.
+      const bool way_down = floor->top > feet.y - platform_above_px &&
+                            floor->top < feet.y + platform_below_px &&
                             walls.floor_at(x, floor->bottom, deepest).has_value();
       const bool bridged = ahead - low_from <= gap_px && !way_down;
       look = std::max(look, bridged ? in_gap : low);
