@@ -35,7 +35,7 @@ constexpr double landing_above_bottom_px = 80;
 constexpr double fully_seen_landing_px = 960;
 constexpr double farthest_landing_px = 1200;
 /// ...with the feet up to this share of the view high for any of them...
-constexpr double freely_high_feet_share = 0.37;
+constexpr double freely_high_feet_share = 0.375;
 /// ...and higher, up to this share, for those below a ledge as near as this: the look gives way to
 /// the floor under his feet as soon as it can.
 constexpr double near_landing_px = 360;
