@@ -80,7 +80,6 @@ void Camera::jump_to(Point feet) {
   framing_ = Framing{.feet = feet, .floor = feet.y, .takeoff = feet.y};
   lead_ = full_lead();
   lead_speed_ = 0;
-  heading_ = 1;
   look_down_ = 0;
   fall_look_ = 0;
   pan_speed_ = 0;
@@ -89,9 +88,7 @@ void Camera::jump_to(Point feet) {
 
 void Camera::follow(Point feet, bool on_ground, const WallIndex& walls) {
   Framing framing = framing_.value_or(Framing{.feet = feet, .floor = feet.y, .takeoff = feet.y});
-  const double run_px = feet.x - framing.feet.x;
-  if (std::abs(run_px) >= running_px_per_step) heading_ = std::copysign(1.0, run_px);
-  lead_the_way(run_px);
+  lead_the_way(feet.x - framing.feet.x);
   if (on_ground) {
     framing.floor = framing.takeoff = feet.y;
     framing.takeoff_look = look_ahead(feet, walls);
@@ -121,13 +118,15 @@ double Camera::look_ahead(Point feet, const WallIndex& walls) const {
   // The lines looked along stand still in the room, so that the view moves smoothly as he runs
   // past them.
   const double first = (std::floor(feet.x / probe_px) + 0.5) * probe_px;
+  // The way that the view leads: a few steps back do not turn it round.
+  const double heading = lead_ < 0 ? -1 : 1;
   double look = 0;
   double low_from = 0;  // Where the floor that the view need not look down for ended.
   double low = 0;       // How far it would look for what lies lower beyond that...
   double in_gap = 0;    // ...and if that is a gap, for floors that the band shows whole.
   const int probes = static_cast<int>(farthest_landing_px / probe_px) + 1;
   for (int i = 0; i < probes; ++i) {
-    const double x = first + heading_ * i * probe_px;
+    const double x = first + heading * i * probe_px;
     const double ahead = std::abs(x - feet.x);
     const double deepest = feet.y + display_.height;
     const std::optional<Box> floor = walls.floor_at(x, feet.y - step_up_px, deepest);

@@ -58,7 +58,6 @@ class Camera {
   std::optional<Framing> framing_;
   double lead_ = 0;        ///< How far ahead of the feet the view's middle lies.
   double lead_speed_ = 0;  ///< How fast that changes, in px a step.
-  double heading_ = 1;     ///< The way that he last ran: 1 right, -1 left.
   double look_down_ = 0;   ///< How far below the floor the view looks: over a ledge, in a fall.
   double fall_look_ = 0;   ///< Of that, what a fall has made it look, in the air.
   double pan_speed_ = 0;   ///< Of the view across the room, in px a step.
