@@ -36,8 +36,8 @@ constexpr double fully_seen_landing_px = 960;
 constexpr double farthest_landing_px = 1200;
 /// ...with the feet up to this share of the view high for any of them...
 constexpr double freely_high_feet_share = 0.375;
-/// ...and higher, up to this share, for those below a ledge as near as this: the look gives way to
-/// the floor under his feet as soon as it can.
+/// ...and higher, up to this share, for those as near as this, below a ledge that he is about to
+/// leave.
 constexpr double near_landing_px = 360;
 constexpr double far_landing_px = 640;
 constexpr double highest_feet_share = 0.7;
@@ -124,11 +124,11 @@ double Camera::look_ahead(Point feet, const WallIndex& walls) const {
   double low_from = 0;  // Where the floor that the view need not look down for ended.
   double low = 0;       // How far it would look for what lies lower beyond that...
   double in_gap = 0;    // ...and if that is a gap, for floors that the band shows whole.
+  const double deepest = feet.y + display_.height;
   const int probes = static_cast<int>(farthest_landing_px / probe_px) + 1;
   for (int i = 0; i < probes; ++i) {
     const double x = first + heading * i * probe_px;
     const double ahead = std::abs(x - feet.x);
-    const double deepest = feet.y + display_.height;
     const std::optional<Box> floor = walls.floor_at(x, feet.y - step_up_px, deepest);
     if (!floor) continue;
     const double needed = floor->top - feet.y + landing_above_bottom_px - feet_px;
