@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
+#include <set>
+#include <tuple>
 
 namespace vusk {
 namespace {
@@ -31,14 +34,7 @@ class Mass {
       std::ranges::sort(*cuts);
       cuts->erase(std::unique(cuts->begin(), cuts->end()), cuts->end());
     }
-    solid_.resize(xs_.size() * ys_.size());
-    for (const Box& box : inside) {
-      for (int row = index_of(ys_, box.top); ys_[row] < box.bottom; ++row) {
-        for (int column = index_of(xs_, box.left); xs_[column] < box.right; ++column) {
-          solid_[row * xs_.size() + column] = true;
-        }
-      }
-    }
+    fill(inside);
   }
 
   /// Calls `visit(box, is_open)` for each solid cell, row by row; `is_open(side)` tells whether
@@ -55,6 +51,32 @@ class Mass {
   }
 
  private:
+  /// Row by row, each wall marks only where it starts and stops across, so that the cost is that
+  /// of the cells and not of every cell of every wall, which grows as the cube of their number.
+  void fill(const std::vector<Box>& walls) {
+    solid_.resize(xs_.size() * ys_.size());
+    std::vector<std::vector<std::size_t>> starting(ys_.size());
+    for (std::size_t wall = 0; wall < walls.size(); ++wall) {
+      starting[index_of(ys_, walls[wall].top)].push_back(wall);
+    }
+    std::vector<std::size_t> covering;
+    std::vector<int> change(xs_.size());
+    for (std::size_t row = 0; row + 1 < ys_.size(); ++row) {
+      std::erase_if(covering, [&](std::size_t wall) { return walls[wall].bottom <= ys_[row]; });
+      covering.insert(covering.end(), starting[row].begin(), starting[row].end());
+      std::ranges::fill(change, 0);
+      for (const std::size_t wall : covering) {
+        ++change[index_of(xs_, walls[wall].left)];
+        --change[index_of(xs_, walls[wall].right)];
+      }
+      int walls_here = 0;
+      for (std::size_t column = 0; column + 1 < xs_.size(); ++column) {
+        walls_here += change[column];
+        solid_[row * xs_.size() + column] = walls_here > 0;
+      }
+    }
+  }
+
   static int index_of(const std::vector<double>& cuts, double cut) {
     return static_cast<int>(std::ranges::lower_bound(cuts, cut) - cuts.begin());
   }
@@ -80,23 +102,42 @@ Box inset(const Box& cell, const auto& is_open, Point by) {
           cell.right - (is_open(to_right) ? by.x : 0), cell.bottom - (is_open(below) ? by.y : 0)};
 }
 
-/// Joins pieces that continue each other, first side by side and then one under the other.
+/// Where a piece may be continued, to its right or below it: its anchor, the edge that goes on and
+/// the two that run beside it. A piece continues another if it starts where that one stops.
+using Edge = std::tuple<double, double, double, double, double>;
+
+Edge stop_of(const Tiling& piece, bool sideways) {
+  const Box& area = piece.area;
+  return sideways ? Edge{piece.anchor.x, piece.anchor.y, area.right, area.top, area.bottom}
+                  : Edge{piece.anchor.x, piece.anchor.y, area.bottom, area.left, area.right};
+}
+
+Edge start_of(const Tiling& piece, bool sideways) {
+  const Box& area = piece.area;
+  return sideways ? Edge{piece.anchor.x, piece.anchor.y, area.left, area.top, area.bottom}
+                  : Edge{piece.anchor.x, piece.anchor.y, area.top, area.left, area.right};
+}
+
+/// Joins pieces that continue each other, first side by side and then one under the other. A
+/// piece joins the latest of those that it continues, found by their edges, so that the pieces of
+/// many walls take no longer each than those of few.
 std::vector<Tiling> joined(std::vector<Tiling> pieces) {
   for (const bool sideways : {true, false}) {
     std::vector<Tiling> result;
+    std::map<Edge, std::set<std::size_t>> stopping_at;
     for (const Tiling& piece : pieces) {
-      const auto earlier = std::find_if(result.rbegin(), result.rend(), [&](const Tiling& other) {
-        const Box& a = other.area;
-        const Box& b = piece.area;
-        return other.anchor == piece.anchor &&
-               (sideways ? a.right == b.left && a.top == b.top && a.bottom == b.bottom
-                         : a.bottom == b.top && a.left == b.left && a.right == b.right);
-      });
-      if (earlier == result.rend()) {
+      const auto continued = stopping_at.find(start_of(piece, sideways));
+      if (continued == stopping_at.end()) {
+        stopping_at[stop_of(piece, sideways)].insert(result.size());
         result.push_back(piece);
-      } else {
-        earlier->area = earlier->area.joined(piece.area);
+        continue;
       }
+      const std::size_t earlier = *continued->second.rbegin();
+      continued->second.erase(earlier);
+      if (continued->second.empty()) stopping_at.erase(continued);
+      Tiling& other = result[earlier];
+      other.area = other.area.joined(piece.area);
+      stopping_at[stop_of(other, sideways)].insert(earlier);
     }
     pieces = std::move(result);
   }
@@ -158,7 +199,13 @@ class Skinner {
       Tiling tiling = tiling_for(cell, is_open);
       tiling.sprite = skin_;
       tiling.frame = static_cast<int>(piece);
-      if (tiling.area.width() > 0 && tiling.area.height() > 0) laid.push_back(tiling);
+      if (tiling.area.width() <= 0 || tiling.area.height() <= 0) return;
+      // Joined at once with the cell before it, a row of cells costs one piece.
+      if (!laid.empty() && stop_of(laid.back(), true) == start_of(tiling, true)) {
+        laid.back().area = laid.back().area.joined(tiling.area);
+      } else {
+        laid.push_back(tiling);
+      }
     });
     std::ranges::copy(joined(std::move(laid)), std::back_inserter(pieces));
   }

@@ -11,40 +11,34 @@
 
 #include "runtime/asset_error.hpp"
 #include "runtime/ground_skin.hpp"
+#include "runtime/map_file.hpp"
 #include "runtime/parse.hpp"
 
 namespace vusk {
 namespace {
 
 constexpr double largest_room_px = 262144;
+/// How far beyond the room a wall is kept: nothing that plays in a room goes that far, and a wall
+/// that runs on for ever would otherwise cost as much as it is long.
+constexpr double wall_margin_px = largest_room_px;
 /// A background that moves ten times as fast as the camera is already past seeing.
 constexpr double fastest_sink_rate = 10;
-/// Of a value that is wrong, as much as names it: a broken file's may run to megabytes.
-constexpr std::size_t longest_quote = 40;
-/// Far more than an editor's user would make; any deeper is damage, which must not exhaust the
-/// stack.
-constexpr int deepest_groups = 64;
 constexpr Rgb plain_sky{169, 224, 238};
 
-/// The start of the text, on one line.
-std::string quoted(std::string_view text) {
-  const auto* const end = std::ranges::find_if(text.substr(0, longest_quote),
-                                               [](unsigned char letter) { return letter < ' '; });
-  const std::string_view start = text.substr(0, static_cast<std::size_t>(end - text.begin()));
-  return fmt::format("\"{}{}\"", start, start.size() < text.size() ? "..." : "");
-}
-
-/// A number between `low` and `high`.
+/// A number above `low` and below `high`.
 double number(pugi::xml_node node, const char* name, std::optional<double> fallback = {},
               double low = -HUGE_VAL, double high = HUGE_VAL) {
   if (fallback && node.attribute(name).empty()) return *fallback;
   const std::string_view text = node.attribute(name).value();
   const std::optional<double> value = parse_number<double>(text);
   if (value && between(low, *value, high)) return *value;
+  // The bound that it breaks: neither is allowed itself, so that a width of 0 is as wrong as -5.
+  const std::string bound = !value              ? ""
+                            : less(low, *value) ? fmt::format(" below {}", high)
+                                                : fmt::format(" above {}", low);
   const std::string_view id = node.attribute("id").value();
   throw std::runtime_error(fmt::format("{}={} of {}{} is not a number{}", name, quoted(text),
-                                       node.name(), id.empty() ? "" : " " + quoted(id),
-                                       value ? fmt::format(" between {} and {}", low, high) : ""));
+                                       node.name(), id.empty() ? "" : " " + quoted(id), bound));
 }
 
 double size(pugi::xml_node node, const char* name) {
@@ -89,24 +83,20 @@ class MapReader {
       shift_.y = display.height - map_.size.height;
       map_.size = display;
     }
-    read_layers(root, 0);
+    read_layers(root);
     map_.wall_index = WallIndex(map_.walls, map_.size);
     map_.open_above = !fills_display && !map_.wall_index.overlaps({0, -1, map_.size.width, 1});
     skin_ground();
   }
 
  private:
-  void read_layers(pugi::xml_node parent, int depth) {
-    if (depth > deepest_groups) {
-      throw std::runtime_error(fmt::format("its groups are nested over {} deep", deepest_groups));
-    }
-    for (const pugi::xml_node layer : parent.children()) {
+  void read_layers(pugi::xml_node root) {
+    for_each_layer(root, [&](pugi::xml_node layer) {
       const std::string_view tag = layer.name();
-      if (tag == "group") read_layers(layer, depth + 1);
       if (tag == "imagelayer") read_background(layer);
-      if (tag != "objectgroup") continue;
+      if (tag != "objectgroup") return;
       for (const pugi::xml_node object : layer.children("object")) read_object(object);
-    }
+    });
   }
 
   void read_background(pugi::xml_node layer) {
@@ -128,16 +118,20 @@ class MapReader {
     } else if (type == "scenery" || type == "foreground") {
       (type == "scenery" ? map_.scenery : map_.foreground).push_back({sprite(name), at, mirrored});
     } else if (const ObjectType* known = rules_.object_named(type)) {
-      map_.placements.push_back({known, at, mirrored, look_of(type)});
+      map_.placements.push_back(
+          {known, at, mirrored, look_of(type), object.attribute("id").as_int()});
     } else {
       throw std::runtime_error(fmt::format("there is no object {}", quoted(type)));
     }
   }
 
-  void add_wall(const Box& box, std::string_view skin) {
-    if (box.width() <= 0 || box.height() <= 0) {
-      throw std::runtime_error(fmt::format("the wall at {}, {} has no area", box.left, box.top));
+  void add_wall(const Box& drawn, std::string_view skin) {
+    if (drawn.width() <= 0 || drawn.height() <= 0) {
+      throw std::runtime_error(
+          fmt::format("the wall at {}, {} has no area", drawn.left, drawn.top));
     }
+    const Box box = drawn.cut_to(map_.box().grown(wall_margin_px));
+    if (box.width() <= 0 || box.height() <= 0) return;  // Nothing comes so far as to meet it.
     map_.walls.push_back(box);
     if (theme_.empty()) {
       map_.plain_walls.push_back(box);
@@ -188,13 +182,8 @@ RoomMap load_room_map(const std::filesystem::path& file, const Catalog& catalog,
                       const Rulebook& rules, Size display) {
   RoomMap map{.file = file, .name = file.stem().string()};
   try {
-    std::error_code error;
-    if (std::filesystem::exists(file, error) && !std::filesystem::is_regular_file(file, error)) {
-      throw std::runtime_error("is not a plain file");
-    }
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_file(file.c_str());
-    if (!parsed) throw std::runtime_error(parsed.description());
+    read_xml_file(file, document);
     MapReader(map, catalog, rules).read(document.child("map"), display);
   } catch (const std::runtime_error& error) {
     throw AssetError(file, error.what());

@@ -16,6 +16,7 @@ struct Placement {
   Point at;
   bool mirrored = false;
   Sprite look = Sprite::none;  ///< The theme's own sprite for this object, if it has one.
+  int id = 0;                  ///< Its object's in the map, which names it in a message.
 };
 
 struct BackgroundLayer {

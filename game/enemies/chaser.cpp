@@ -28,7 +28,7 @@ void Chaser::chase(const Hero* hero) {
 
 Sprite Chaser::sprite_for_speed() const {
   if (kind_.sprint && movespeed == kind_.sprint->speed) return kind_.sprint->sprite;
-  return movespeed == 0 ? kind_.idle : kind_.walk;
+  return movespeed == 0 ? Sprite(kind_.idle) : Sprite(kind_.walk);
 }
 
 }  // namespace vusk

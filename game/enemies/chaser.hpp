@@ -8,7 +8,7 @@ namespace vusk {
 
 /// How a running chaser differs from one that walks.
 struct Sprint {
-  RequiredSprite sprite;  ///< Shown whenever it moves at `speed`, even on patrol.
+  RequiredSprite<"sprite"> sprite;  ///< Shown whenever it moves at `speed`, even on patrol.
   double speed = 0;
   double fallback_speed = 0;  ///< While the hero is out of range.
 };
@@ -16,9 +16,9 @@ struct Sprint {
 struct ChaserKind {
   using Type = class Chaser;
 
-  int chapter = 0;  ///< Of its era, 1 to 4: it is placed in that chapter's levels alone.
-  RequiredSprite walk;
-  RequiredSprite idle;
+  EraChapter chapter;
+  RequiredSprite<"walk"> walk;
+  RequiredSprite<"idle"> idle;
   double movespeed = 0;
   double animation_speed = 0;
   double range_px = 258;

@@ -6,11 +6,34 @@
 #include "game/level/hero.hpp"
 #include "game/level/patrolling_body.hpp"
 #include "game/state/frame_test.hpp"
+#include "game/state/level.hpp"
 
 namespace vusk {
 
+/// The chapter of an enemy's era, 1 to 4: the kind is placed in that chapter's levels alone. A row,
+/// which is `constexpr`, that gives another number or none does not compile, and the compiler says
+/// why.
+class EraChapter {
+ public:
+  constexpr EraChapter(int number) : number_(number) {  // NOLINT(*-explicit-*)
+    if (number < 1 || number > chapter_count) a_rows_chapter_is_1_to_4();
+  }
+  /// Made only for a row that leaves its chapter out, which it stops.
+  template <bool left_out = true>
+  constexpr EraChapter() {
+    static_assert(!left_out, "an enemy's row gives the .chapter of its era, 1 to 4");
+  }
+  constexpr operator int() const { return number_; }  // NOLINT(*-explicit-*)
+
+ private:
+  // Not constexpr, so that a call at compile time stops the row, and the message names it.
+  static void a_rows_chapter_is_1_to_4() {}
+
+  int number_ = 0;
+};
+
 struct Death {
-  RequiredSprite sprite;
+  RequiredSprite<"sprite"> sprite;
   FrameTest hold = past_last_frame;       ///< Where the corpse comes to rest.
   std::optional<FrameTest> reward;        ///< Without one, it is paid two steps after the kill.
   double speed_up = 1;                    ///< Of the animation, at the kill.

@@ -40,7 +40,7 @@ void Flyer::keep_station(const Hero* hero) {
     return;
   }
   const bool on_target = less(std::abs(hero->y - y - station.y), aim_leeway_px);
-  sprite = on_target ? kind_.attack : kind_.walk;
+  sprite = on_target ? Sprite(kind_.attack) : Sprite(kind_.walk);
   const double side = sign(x - hero->x);
   if (side == 0) return;
   motion.speed = kind_.flyspeed;

@@ -8,9 +8,9 @@ namespace vusk {
 struct FlyerKind {
   using Type = class Flyer;
 
-  int chapter = 0;  ///< Of its era, 1 to 4: it is placed in that chapter's levels alone.
-  RequiredSprite walk;
-  RequiredSprite attack;
+  EraChapter chapter;
+  RequiredSprite<"walk"> walk;
+  RequiredSprite<"attack"> attack;
   double flyspeed = 4;
   Gun gun;
   Death death;

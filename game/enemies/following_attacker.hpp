@@ -8,10 +8,10 @@ namespace vusk {
 struct FollowingAttackerKind {
   using Type = class FollowingAttacker;
 
-  int chapter = 0;  ///< Of its era, 1 to 4: it is placed in that chapter's levels alone.
-  RequiredSprite walk;
-  RequiredSprite idle;
-  RequiredSprite attack;
+  EraChapter chapter;
+  RequiredSprite<"walk"> walk;
+  RequiredSprite<"idle"> idle;
+  RequiredSprite<"attack"> attack;
   double movespeed = 3;
   double animation_speed = 0;
   double attack_animation_speed = 0.1;  ///< It keeps this pace from its first attack on.

@@ -9,8 +9,8 @@ namespace vusk {
 struct BulletKind {
   using Type = class Bullet;
 
-  RequiredSprite flies;
-  RequiredSprite explodes;
+  RequiredSprite<"flies"> flies;
+  RequiredSprite<"explodes"> explodes;
 };
 
 /// Flies straight through walls, and on through a pause, until it hits the hero or leaves the view.
@@ -41,7 +41,7 @@ inline constexpr BulletKind object_tech_bullet2{sprite_tech_bullet2, sprite_tech
 struct BombKind {
   using Type = class Bomb;
 
-  RequiredSprite falls;
+  RequiredSprite<"falls"> falls;
   double grav = 0;
 };
 

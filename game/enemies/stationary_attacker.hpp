@@ -18,8 +18,8 @@ constexpr AttackSprites at_every_hero(Sprite sprite) {
 struct StationaryAttackerKind {
   using Type = class StationaryAttacker;
 
-  int chapter = 0;  ///< Of its era, 1 to 4: it is placed in that chapter's levels alone.
-  RequiredSprite idle;
+  EraChapter chapter;
+  RequiredSprite<"idle"> idle;
   AttackSprites attack{};
   double range_px = 258;
   double animation_speed = 0;

@@ -7,8 +7,8 @@ namespace vusk {
 struct WalkerKind {
   using Type = class Walker;
 
-  int chapter = 0;  ///< Of its era, 1 to 4: it is placed in that chapter's levels alone.
-  RequiredSprite walk;
+  EraChapter chapter;
+  RequiredSprite<"walk"> walk;
   double movespeed = 0;
   double animation_speed = 0;
   bool floats = false;  ///< It keeps the height at which it was placed.

@@ -54,7 +54,7 @@ template <class T>
 struct CarouselKind {
   using Type = T;
 
-  RequiredSprite cards;
+  RequiredSprite<"cards"> cards;
 };
 
 }  // namespace vusk

@@ -37,7 +37,7 @@ inline constexpr std::array hero_carousels{&menu_character_eng, &menu_character_
 struct HintKind {
   using Type = class Hint;
 
-  RequiredSprite sprite;
+  RequiredSprite<"sprite"> sprite;
 };
 
 /// Tells a new player how the carousel works. It comes back until it has once been seen out.

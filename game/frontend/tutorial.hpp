@@ -18,7 +18,7 @@ struct TutorialKind {
 
   Room room;
   Saved flag;  ///< 1 until it has been shown.
-  RequiredSprite pictures;
+  RequiredSprite<"pictures"> pictures;
   PerLanguage<Sprite> words{};
   std::span<const TutorialPage> pages;
   bool leads_to_bonus = false;  ///< Of the chosen chapter, whichever level was chosen in it.

@@ -13,7 +13,8 @@ struct CreatureKind {
   enum class Habit { patrols, snaps, follows };
 
   Habit habit = Habit::patrols;
-  RequiredSprite calm;  ///< What one that patrols always shows, and the others while they stand.
+  /// What one that patrols always shows, and the others while they stand.
+  RequiredSprite<"calm"> calm;
   Sprite eager = Sprite::none;  ///< While it snaps or follows.
   double movespeed = 0;
   double animation_speed = 0.125;

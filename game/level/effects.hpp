@@ -11,7 +11,7 @@ namespace vusk {
 struct PuffKind {
   using Type = class Puff;
 
-  RequiredSprite sprite;
+  RequiredSprite<"sprite"> sprite;
   std::optional<Sound> sound;
 };
 
@@ -35,7 +35,7 @@ inline constexpr PuffKind object_crash{sprite_crash};
 struct DebrisKind {
   using Type = class Debris;
 
-  RequiredSprite sprite;
+  RequiredSprite<"sprite"> sprite;
   double hsp = 0;
   int last_frame = 0;
 };

@@ -5,9 +5,9 @@
 namespace vusk {
 
 struct Poses {
-  RequiredSprite idle;
-  RequiredSprite walks;
-  RequiredSprite jumps;
+  RequiredSprite<"idle"> idle;
+  RequiredSprite<"walks"> walks;
+  RequiredSprite<"jumps"> jumps;
 };
 
 /// How a hero's sprite follows from his movement.
@@ -23,7 +23,7 @@ struct Gait {
   bool choose_sprite(JumpingBody& body, const Poses& poses) const {
     if (body.grounded) {
       const bool stands = equal(body.hsp, 0);
-      body.sprite = stands ? poses.idle : poses.walks;
+      body.sprite = stands ? Sprite(poses.idle) : Sprite(poses.walks);
       body.animation_speed = stands ? idle_speed : walk_speed;
       return false;
     }

@@ -8,7 +8,7 @@ namespace vusk {
 struct HazardKind {
   using Type = class Hazard;
 
-  RequiredSprite sprite;
+  RequiredSprite<"sprite"> sprite;
   double animation_speed = 1;
   double damage = 120;             ///< In each step of a touch.
   double bonus_hero_damage = 120;  ///< At 0 it ignores him.

@@ -32,8 +32,12 @@ void Hero::hurt(World& world, double damage) {
 }
 
 void Hero::look_hurt() {
-  for (const auto pose : {&Poses::idle, &Poses::jumps, &Poses::walks}) {
-    if (sprite == kind.poses.*pose) sprite = kind.hurt.*pose;
+  const Poses& usual = kind.poses;
+  const Poses& hurt = kind.hurt;
+  for (const auto& [pose, hurt_pose] : {std::pair<Sprite, Sprite>{usual.idle, hurt.idle},
+                                        {usual.jumps, hurt.jumps},
+                                        {usual.walks, hurt.walks}}) {
+    if (sprite == pose) sprite = hurt_pose;
   }
 }
 

@@ -9,7 +9,7 @@ namespace vusk {
 struct CorpseKind {
   using Type = class Corpse;
 
-  RequiredSprite sprite;
+  RequiredSprite<"sprite"> sprite;
   double animation_speed = 0.25;
   int last_frame = 4;
 };
@@ -31,7 +31,7 @@ class Corpse : public Object {
 struct SoulKind {
   using Type = class Soul;
 
-  RequiredSprite sprite;
+  RequiredSprite<"sprite"> sprite;
 };
 
 class Soul : public Object {

@@ -9,7 +9,7 @@ struct RiseKind {
   using Type = class Rise;
 
   const HeroKind* hero = nullptr;
-  RequiredSprite sprite;
+  RequiredSprite<"sprite"> sprite;
   FrameTest hands_over = at_frame(7);
 };
 

@@ -9,7 +9,7 @@ namespace vusk {
 struct PickupKind {
   using Type = class Pickup;
 
-  RequiredSprite sprite;
+  RequiredSprite<"sprite"> sprite;
   double animation_speed = 1;
   void (*give)(Global&) = nullptr;
   double points = 10;

@@ -10,7 +10,7 @@ namespace vusk {
 struct WeaponKind {
   using Type = class Weapon;
 
-  RequiredSprite sprite;
+  RequiredSprite<"sprite"> sprite;
   Sound sound = sound_throw;
   Point appears_at{60, -60};  ///< From the hero's feet, when he faces right.
   double movespeed = 0;       ///< 0 for a blast, which stays where it is.

@@ -18,7 +18,7 @@ using PerLanguage = std::array<T, language_count>;
 
 /// A sprite with a text in it, and the frame that says it in each language.
 struct Label {
-  RequiredSprite sprite;
+  RequiredSprite<"sprite"> sprite;
   PerLanguage<int> frames{0, 1, 2, 3};
 };
 

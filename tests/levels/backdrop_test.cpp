@@ -43,6 +43,7 @@ struct Backdrop : testing::TestWithParam<Level> {};
 
 TEST_P(Backdrop, FillsTheViewWhereverTheCameraGoes) {
   Playtest game(fmt::format("goto {}", GetParam().room().name));
+  const std::string file = fmt::format("assets/rooms/{}.tmx", GetParam().room().name);
   World& world = game.world();
   const Size room = world.map().size;
   const Size display = world.device().display;
@@ -54,13 +55,16 @@ TEST_P(Backdrop, FillsTheViewWhereverTheCameraGoes) {
   for (const double left : {0.0, (room.width - display.width) / 2, room.width - display.width}) {
     for (const double top : tops) {
       show(world, {left, top});
-      ASSERT_EQ(world.camera.view().top, top);
+      ASSERT_EQ(world.camera.view().top, top)
+          << file << ": the camera does not take the view's top to y " << top << ", where the "
+          << "room reaches; it stops at y " << world.camera.view().top;
       DrawList list;
       draw_stage(world, list);
       for (int y = 0; y < display.height; y += row_spacing_px) {
         const auto gap = gap_in_row(world.catalog(), list.backdrop, y, display.width);
-        ASSERT_FALSE(gap) << "with the view at x " << left << ", y " << top << ", the row " << y
-                          << " of the view shows bare sky from x " << *gap;
+        ASSERT_FALSE(gap) << file << ": with the view at x " << left << ", y " << top
+                          << ", the row " << y << " of the view shows bare sky from x " << *gap
+                          << "; the background layers fill every view that the camera can take";
       }
     }
   }

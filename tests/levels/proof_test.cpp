@@ -24,11 +24,11 @@ void expect_fair_play(const std::string& script) {
 using Proof = testing::TestWithParam<Level>;
 
 TEST_P(Proof, EveryHeroWinsWithoutLosingALife) {
-  for (const Attempt& attempt : attempts_at(GetParam())) {
+  for (const Attempt& attempt : attempts_at({GetParam()})) {
     SCOPED_TRACE(
         fmt::format("tests/proofs/{}: after a change to the level or the rules, "
                     "build/bin/vusk-solve {} writes it anew",
-                    attempt.file_name(), attempt.level.room().name));
+                    attempt.file_name(), attempt.course.name()));
     const std::string script = read_text(source_path("tests/proofs/" + attempt.file_name()));
     expect_fair_play(script);
     std::optional<Playtest> game;
@@ -39,7 +39,7 @@ TEST_P(Proof, EveryHeroWinsWithoutLosingALife) {
       continue;
     }
     EXPECT_EQ(game->world().room(),
-              attempt.level.is_last() ? rooms::room_congratulations : rooms::level_success);
+              GetParam().is_last() ? rooms::room_congratulations : rooms::level_success);
     EXPECT_EQ(game->world().rooms_entered(), 3) << "the splash, the level once, and the result";
     EXPECT_GE(game->global().health_left, fatal_health);
   }

@@ -1,6 +1,14 @@
 // The order of a step, shown with objects that only take notes.
 #include "runtime/stage.hpp"
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+
 #include "runtime/asset_error.hpp"
 #include "tests/support/playtest.hpp"
 
@@ -143,7 +151,11 @@ TEST(Map, IsRefusedInOneLineWithItsFileAndTheCause) {
                 fmt::format(R"(<object type="witness" x="{}" y="1"/>)", repeated("7", 20'000'000))),
             R"(x="777)"},
            {map_sized(R"(width="-100" height="50" tilewidth="-32" tileheight="32")"),
-            R"(width="-100")"},
+            R"(width="-100" of map is not a number above 0)"},
+           {map_sized(R"(width="0" height="50" tilewidth="32" tileheight="32")"),
+            R"(width="0" of map is not a number above 0)"},
+           {map_sized(R"(width="100" height="50" tilewidth="32" tileheight="262144")"),
+            R"(tileheight="262144" of map is not a number below 262144)"},
            {map_sized(room + R"( backgroundcolor="#")"), R"("#" is not a colour)"},
            {map_sized(room + R"( backgroundcolor="#12345")"), R"("#12345" is not a colour)"},
            {map_sized(room, R"(<imagelayer name="jungle_sky" offsety="-1e308"/>)"), "offsety"},
@@ -164,8 +176,68 @@ TEST(Map, IsRefusedInOneLineWithItsFileAndTheCause) {
   }
   const ScratchFile folder("x.tmx");
   std::filesystem::create_directory(folder.path);
-  EXPECT_THAT([&] { Theatre(catalog(), rules, {}, {}).enter_map(folder.path); },
-              testing::ThrowsMessage<AssetError>(testing::HasSubstr("x.tmx: is not a plain file")));
+  const ScratchFile pipe("x.tmx");
+  mkfifo(pipe.path.c_str(), 0600);
+  for (const ScratchFile* odd : {&folder, &pipe}) {
+    EXPECT_THAT(
+        [&] { Theatre(catalog(), rules, {}, {}).enter_map(odd->path); },
+        testing::ThrowsMessage<AssetError>(testing::HasSubstr("x.tmx: is not a plain file")));
+  }
+}
+
+/// How a child process that may take only `budget_bytes` more than the test has taken ends.
+int status_on_a_budget(std::size_t budget_bytes, const std::function<int()>& work) {
+  const pid_t child = fork();
+  if (child == 0) {
+    std::ifstream statm("/proc/self/statm");
+    rlim_t used_pages = 0;
+    statm >> used_pages;
+    const rlim_t most = used_pages * sysconf(_SC_PAGESIZE) + budget_bytes;
+    const rlimit limit{most, most};
+    setrlimit(RLIMIT_AS, &limit);
+    try {
+      _exit(work());
+    } catch (const std::bad_alloc&) {
+      _exit(2);
+    }
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(Walls, OfAnySizeCostLittleMemory) {
+  // The largest room, with a stair of walls that reach past it for ever.
+  std::string walls;
+  for (int i = 0; i < 3000; ++i) {
+    walls += fmt::format(R"(<object type="wall" x="{}" y="{}" width="1e300" height="1e300"/>)",
+                         1000 + 80 * i, 2000 + 50 * i);
+  }
+  walls += R"(<object type="wall" x="-900" y="-900" width="100" height="100"/>)";
+  for (const std::string theme : {"", "jungle"}) {
+    const ScratchFile map(
+        "vast.tmx", fmt::format(R"(<map width="8191" height="8191" tilewidth="32" tileheight="32">
+            <properties><property name="theme" value="{}"/></properties>
+            <objectgroup>{}</objectgroup></map>)",
+                                theme, walls));
+    // Far less than one copy of each wall for each cell that it covers, or one ground piece for
+    // each.
+    constexpr std::size_t budget_bytes = 256 << 20;
+    EXPECT_EQ(status_on_a_budget(budget_bytes,
+                                 [&] {
+                                   Theatre theatre(catalog(), rules, {}, {});
+                                   theatre.enter_map(map.path);
+                                   const bool found =
+                                       theatre.is_walled({250'000, 250'000, 250'001, 250'001}) &&
+                                       theatre.is_walled({1000.5, 2001, 1001, 2002}) &&
+                                       !theatre.is_walled({999, 2001, 1000, 2002}) &&
+                                       theatre.is_walled({-850, -850, -840, -840}) &&
+                                       !theatre.is_walled({-700, 1000, -600, 1100});
+                                   return found ? 0 : 1;
+                                 }),
+              0)
+        << theme << " (1: a wall is missed or made up; 2: out of memory)";
+  }
 }
 
 TEST(Real, BecomesAWholeNumberWhateverItIs) {

@@ -1,4 +1,4 @@
-// Checks every map of a folder against the game as it is built, and names all the mistakes.
+// Checks maps against the game as it is built, and names all the mistakes in them.
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
@@ -11,19 +11,33 @@
 namespace vusk {
 namespace {
 
+/// The maps that were named, and those in the folders that were.
+std::vector<std::filesystem::path> maps_in(const std::vector<std::filesystem::path>& paths) {
+  std::vector<std::filesystem::path> maps;
+  for (const std::filesystem::path& path : paths) {
+    if (!std::filesystem::is_directory(path)) {
+      maps.push_back(path);
+      continue;
+    }
+    std::vector<std::filesystem::path> in_folder;
+    for (const auto& entry : std::filesystem::directory_iterator(path)) {
+      if (entry.path().extension() == ".tmx") in_folder.push_back(entry.path());
+    }
+    std::ranges::sort(in_folder);
+    std::ranges::copy(in_folder, std::back_inserter(maps));
+  }
+  return maps;
+}
+
 int run(int argc, char** argv) {
-  std::filesystem::path folder = "assets/rooms";
+  std::vector<std::filesystem::path> paths{"assets/rooms"};
   CLI::App app{"Checks Vusk's maps against the game, and names every mistake in them."};
-  app.add_option("folder", folder, "Of the maps")
-      ->check(CLI::ExistingDirectory)
+  app.add_option("maps", paths, "Maps, such as my_level.tmx, and folders of them")
+      ->check(CLI::ExistingPath)
       ->capture_default_str();
   CLI11_PARSE(app, argc, argv);
 
-  std::vector<std::filesystem::path> maps;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    if (entry.path().extension() == ".tmx") maps.push_back(entry.path());
-  }
-  std::ranges::sort(maps);
+  const std::vector<std::filesystem::path> maps = maps_in(paths);
   const Catalog catalog(data_folder(), named_assets);
   int mistakes = 0;
   int faulty_maps = 0;

@@ -10,6 +10,7 @@
 
 #include "runtime/asset_error.hpp"
 #include "runtime/ground_skin.hpp"
+#include "runtime/map_file.hpp"
 #include "runtime/room_map.hpp"
 
 namespace vusk {
@@ -18,6 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr Size display{1920, 1080};
+/// Longer than any name that the game knows, so that a name of megabytes is compared by its start.
+constexpr std::size_t longest_name = 64;
 
 /// How many letters must be put in, left out or changed to make one word the other.
 std::size_t distance(std::string_view from, std::string_view to) {
@@ -37,7 +40,8 @@ std::size_t distance(std::string_view from, std::string_view to) {
 }
 
 /// The known name that takes the fewest changes, and of those the one that starts alike longest.
-std::string nearest(std::string_view name, const std::set<std::string, std::less<>>& known) {
+std::string nearest(std::string_view whole_name, const std::set<std::string, std::less<>>& known) {
+  const std::string_view name = whole_name.substr(0, longest_name);
   const auto best = std::ranges::min_element(known, {}, [&](const std::string& candidate) {
     const std::ptrdiff_t alike = std::ranges::mismatch(name, candidate).in1 - name.begin();
     return std::pair(distance(name, candidate), -alike);
@@ -49,7 +53,11 @@ std::string nearest(std::string_view name, const std::set<std::string, std::less
 std::set<std::string, std::less<>> offered_types(const fs::path& folder) {
   std::set<std::string, std::less<>> names;
   pugi::xml_document types;
-  if (!types.load_file((folder / "objecttypes.xml").c_str())) return names;
+  try {
+    read_xml_file(folder / "objecttypes.xml", types);
+  } catch (const std::runtime_error&) {
+    return names;
+  }
   for (const pugi::xml_node type : types.child("objecttypes").children("objecttype")) {
     names.emplace(type.attribute("name").value());
   }
@@ -72,56 +80,61 @@ class MapCheck {
   }
 
   std::vector<std::string> mistakes() {
-    pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_file(file_.c_str());
-    if (!parsed) return {fmt::format("{}: {}", file_.string(), parsed.description())};
-    read_layers(document.child("map"));
+    try {
+      pugi::xml_document document;
+      read_xml_file(file_, document);
+      for_each_layer(document.child("map"), [&](pugi::xml_node layer) {
+        const std::string_view tag = layer.name();
+        if (tag == "imagelayer") check_layer(layer);
+        if (tag != "objectgroup") return;
+        for (const pugi::xml_node object : layer.children("object")) check_object(object);
+      });
+    } catch (const std::runtime_error& error) {
+      add(error.what());
+      return std::move(mistakes_);
+    }
     if (mistakes_.empty()) load_as_the_game_does();
     return std::move(mistakes_);
   }
 
  private:
-  void read_layers(pugi::xml_node parent) {
-    for (const pugi::xml_node layer : parent.children()) {
-      const std::string_view tag = layer.name();
-      if (tag == "group") read_layers(layer);
-      if (tag == "imagelayer") check_layer(layer);
-      if (tag != "objectgroup") continue;
-      for (const pugi::xml_node object : layer.children("object")) check_object(object);
-    }
-  }
-
   void check_layer(pugi::xml_node layer) {
     const std::string_view name = layer.attribute("name").value();
     if (!scenery_.contains(name)) {
-      add(fmt::format("layer {}: there is no background \"{}\"{}", layer.attribute("id").value(),
-                      name, nearest(name, scenery_)));
+      add(fmt::format("layer {}: there is no background {}{}",
+                      shortened(layer.attribute("id").value()), quoted(name),
+                      nearest(name, scenery_)));
     }
   }
 
   void check_object(pugi::xml_node object) {
     const std::string id = object.attribute("id").value();
-    const std::string where = fmt::format("object {} at {}, {}", id, object.attribute("x").value(),
-                                          object.attribute("y").value());
-    if (!ids_.insert(id).second) add(fmt::format("{}: another object has the id {}", where, id));
+    const std::string where =
+        fmt::format("object {} at {}, {}", shortened(id), shortened(object.attribute("x").value()),
+                    shortened(object.attribute("y").value()));
+    if (!ids_.insert(id).second) {
+      add(fmt::format("{}: another object has the id {}", where, shortened(id)));
+    }
 
     const std::string_view type = object.attribute("type").value();
     const std::string_view name = object.attribute("name").value();
     if (type == rules_.wall) {
       if (!name.empty() && !skins_.contains(name)) {
-        add(fmt::format("{}: there is no ground skin \"{}\"{}", where, name,
+        add(fmt::format("{}: there is no ground skin {}{}", where, quoted(name),
                         nearest(name, skins_)));
       }
     } else if (type == "scenery" || type == "foreground") {
       if (!scenery_.contains(name)) {
-        add(fmt::format("{}: there is no scenery \"{}\"{}", where, name, nearest(name, scenery_)));
+        add(fmt::format("{}: there is no scenery {}{}", where, quoted(name),
+                        nearest(name, scenery_)));
       }
     } else if (!objects_.contains(type)) {
       if (offered_.contains(type)) {
-        add(fmt::format("{}: Tiled offers \"{}\", but it has no line in game/objects.cpp", where,
-                        type));
+        add(fmt::format("{}: Tiled offers {}, but it has no line in game/objects.cpp", where,
+                        quoted(type)));
       } else {
-        add(fmt::format("{}: there is no object \"{}\"{}", where, type, nearest(type, objects_)));
+        add(fmt::format("{}: there is no object {}{}", where, quoted(type),
+                        nearest(type, objects_)));
       }
     }
   }

@@ -97,11 +97,11 @@ void keep_first_meetings(std::span<Census> in_play_order) {
   }
 }
 
-std::vector<Census> census_of(const Catalog& catalog, std::span<const Level> levels) {
+std::vector<Census> census_of(const Catalog& catalog, std::span<const Course> courses) {
   World world = start_game(catalog, {});
   std::vector<Census> censuses;
-  for (const Level level : levels) {
-    world.enter(level.room());
+  for (const Course& course : courses) {
+    course.enter(world);
     censuses.push_back(census_of(world.map()));
   }
   keep_first_meetings(censuses);

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "game/state/level.hpp"
 #include "game/state/world.hpp"
 #include "runtime/catalog.hpp"
 #include "runtime/room_map.hpp"
+#include "tools/solve/course.hpp"
 
 namespace vusk {
 
@@ -54,6 +54,6 @@ Census census_of(const RoomMap& map);
 void keep_first_meetings(std::span<Census> in_play_order);
 
 /// Of the levels, which are given in play order.
-std::vector<Census> census_of(const Catalog& catalog, std::span<const Level> levels);
+std::vector<Census> census_of(const Catalog& catalog, std::span<const Course> courses);
 
 }  // namespace vusk

@@ -49,13 +49,13 @@ Move beat(const Hero& hero, Rhythm rhythm, int move) {
           .jump = in_beat == 0 || (rhythm.air_jump_after > 0 && in_beat == rhythm.air_jump_after)};
 }
 
-std::vector<int> heroes_of(Level level) {
-  return level.is_bonus() ? std::vector{bonus_hero} : std::vector{1, weakest_hero};
+std::vector<int> heroes_of(const Course& course) {
+  return course.is_bonus() ? std::vector{bonus_hero} : std::vector{1, weakest_hero};
 }
 
 /// One play of a level: by a careless player, or to a proof, shaken or not.
 struct Trial {
-  Level level;
+  Course course;
   int hero = 0;
   std::optional<Rhythm> rhythm;
   int shake = 0;  ///< Of a proof's keys; 0 plays them as they are.
@@ -64,20 +64,20 @@ struct Trial {
   double x = 0;       ///< Where a careless player stopped.
 };
 
-std::vector<Trial> trials_of(Level level, int hero) {
+std::vector<Trial> trials_of(const Course& course, int hero) {
   std::vector<Trial> trials;
-  for (const Rhythm rhythm : careless_players()) trials.push_back({level, hero, rhythm});
-  trials.push_back({level, hero});
+  for (const Rhythm rhythm : careless_players()) trials.push_back({course, hero, rhythm});
+  trials.push_back({course, hero});
   for (const int shake : shakes) {
     for (unsigned seed = 1; seed <= shaken_proofs; ++seed) {
-      trials.push_back({.level = level, .hero = hero, .shake = shake, .seed = seed});
+      trials.push_back({.course = course, .hero = hero, .shake = shake, .seed = seed});
     }
   }
   return trials;
 }
 
 void run(const Catalog& catalog, Trial& trial, std::span<const KeyChange> proof) {
-  const Attempt attempt{trial.level, trial.hero};
+  const Attempt attempt{trial.course, trial.hero};
   if (trial.rhythm) {
     std::vector<Move> wait;
     const Reach reach = reach_of(begin(catalog, attempt, wait), *trial.rhythm);
@@ -210,23 +210,22 @@ std::vector<KeyChange> shaken(std::span<const KeyChange> keys, int most_steps, u
   return moved;
 }
 
-std::vector<Difficulty> difficulty_of(const Catalog& catalog, std::span<const Level> levels,
+std::vector<Difficulty> difficulty_of(const Catalog& catalog, std::span<const Course> levels,
                                       const std::filesystem::path& proofs) {
   std::vector<std::vector<Trial>> trials(levels.size());  // By level.
   std::vector<Trial*> all;
-  std::map<std::pair<int, int>, std::vector<KeyChange>> proof_keys;  // By level and hero.
+  std::map<std::pair<std::string, int>, std::vector<KeyChange>> proof_keys;  // By level and hero.
   for (std::size_t i = 0; i < levels.size(); ++i) {
     for (const int hero : heroes_of(levels[i])) {
       std::ranges::copy(trials_of(levels[i], hero), std::back_inserter(trials[i]));
       const Attempt attempt{levels[i], hero};
-      proof_keys[{levels[i].number(), hero}] =
-          key_changes_of(text_of(proofs / attempt.file_name()));
+      proof_keys[{levels[i].name(), hero}] = key_changes_of(text_of(proofs / attempt.file_name()));
     }
     for (Trial& trial : trials[i]) all.push_back(&trial);
   }
   parallel_for(all.size(), [&](std::size_t i) {
     Trial& trial = *all[i];
-    run(catalog, trial, proof_keys.at({trial.level.number(), trial.hero}));
+    run(catalog, trial, proof_keys.at({trial.course.name(), trial.hero}));
   });
   std::vector<Difficulty> difficulties(levels.size());
   std::ranges::transform(trials, difficulties.begin(), summary_of);

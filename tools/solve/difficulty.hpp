@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "game/state/level.hpp"
 #include "game/state/world.hpp"
 #include "runtime/key.hpp"
+#include "tools/solve/course.hpp"
 
 namespace vusk {
 
@@ -78,7 +78,7 @@ struct Difficulty {
 
 /// Of each level, played by heroes 1 and 4 (the bonus hero in a bonus level) to the proofs in
 /// `proofs`.
-std::vector<Difficulty> difficulty_of(const Catalog& catalog, std::span<const Level> levels,
+std::vector<Difficulty> difficulty_of(const Catalog& catalog, std::span<const Course> levels,
                                       const std::filesystem::path& proofs);
 
 }  // namespace vusk

@@ -302,10 +302,10 @@ Hiding worse(Hiding a, const Hiding& b) {
 
 }  // namespace
 
-std::vector<Framing> framing_of(const Catalog& catalog, std::span<const Level> levels,
+std::vector<Framing> framing_of(const Catalog& catalog, std::span<const Course> levels,
                                 const std::filesystem::path& proofs) {
   std::vector<Attempt> attempts;
-  for (const Level level : levels) std::ranges::copy(attempts_at(level), back_inserter(attempts));
+  for (const Course& level : levels) std::ranges::copy(attempts_at(level), back_inserter(attempts));
   std::vector<Watch> watches(attempts.size());
   parallel_for(attempts.size(), [&](std::size_t i) {
     const std::string script = text_of(proofs / attempts[i].file_name());
@@ -316,11 +316,11 @@ std::vector<Framing> framing_of(const Catalog& catalog, std::span<const Level> l
     watches[i].played = true;
   });
   std::vector<Framing> framings;
-  for (const Level level : levels) {
+  for (const Course& level : levels) {
     Framing framing;
     Watch all;
     for (std::size_t i = 0; i < attempts.size(); ++i) {
-      if (attempts[i].level.number() != level.number() || !watches[i].played) continue;
+      if (attempts[i].course != level || !watches[i].played) continue;
       ++framing.proofs;
       std::ranges::copy(watches[i].feet, back_inserter(all.feet));
       std::ranges::copy(watches[i].ahead, back_inserter(all.ahead));

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/state/level.hpp"
 #include "runtime/catalog.hpp"
+#include "tools/solve/course.hpp"
 
 namespace vusk {
 
@@ -61,7 +61,7 @@ struct Framing {
 };
 
 /// Of each level, along each of its proofs in `proofs`, at the display of a desktop.
-std::vector<Framing> framing_of(const Catalog& catalog, std::span<const Level> levels,
+std::vector<Framing> framing_of(const Catalog& catalog, std::span<const Course> levels,
                                 const std::filesystem::path& proofs);
 
 }  // namespace vusk

@@ -2,9 +2,11 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <span>
 
 #include "runtime/parallel.hpp"
 #include "runtime/program.hpp"
@@ -17,20 +19,28 @@
 namespace vusk {
 namespace {
 
-std::vector<Level> levels_named(const std::vector<std::string>& rooms) {
-  std::vector<Level> levels;
-  for (const std::string& room : rooms) {
-    const auto level = Level::in_room({room});
-    if (!level) throw std::runtime_error(room + " is not a level");
-    levels.push_back(*level);
-  }
-  return rooms.empty() ? all_levels() : levels;
+/// A level's room without "level_", such as 11 or 1b, or a map's name.
+std::string row_name(const Course& course) {
+  return course.level ? course.name().substr(std::string_view("level_").size()) : course.name();
 }
 
-bool write_proofs(const Catalog& catalog, const std::vector<Level>& levels,
+std::vector<Course> courses_named(const std::vector<std::string>& rooms_and_maps) {
+  std::vector<Course> courses;
+  std::ranges::transform(rooms_and_maps, std::back_inserter(courses), Course::named);
+  return rooms_and_maps.empty() ? all_courses() : courses;
+}
+
+/// Wide enough for the longest name, which is a level's number or a map's name.
+std::size_t name_width(std::span<const Course> courses) {
+  std::size_t widest = std::string_view("level").size() + 1;
+  for (const Course& course : courses) widest = std::max(widest, row_name(course).size() + 1);
+  return widest;
+}
+
+bool write_proofs(const Catalog& catalog, const std::vector<Course>& levels,
                   const std::filesystem::path& folder) {
   std::vector<Attempt> attempts;
-  for (const Level level : levels) std::ranges::copy(attempts_at(level), back_inserter(attempts));
+  for (const Course& level : levels) std::ranges::copy(attempts_at(level), back_inserter(attempts));
   std::atomic<bool> all_won = true;
   parallel_for(attempts.size(), [&](std::size_t i) {
     const Verdict verdict = prove(catalog, attempts[i]);
@@ -45,11 +55,11 @@ bool write_proofs(const Catalog& catalog, const std::vector<Level>& levels,
   return all_won;
 }
 
-bool report_traps(const Catalog& catalog, const std::vector<Level>& levels) {
+bool report_traps(const Catalog& catalog, const std::vector<Course>& levels) {
   std::atomic<bool> none = true;
   parallel_for(levels.size(), [&](std::size_t i) {
     for (const Point trap : find_traps(catalog, levels[i])) {
-      fmt::print("{}: NO WAY ON from x {}, y {}\n", levels[i].room().name, trap.x, trap.y);
+      fmt::print("{}: NO WAY ON from x {}, y {}\n", levels[i].name(), trap.x, trap.y);
       none = false;
     }
   });
@@ -71,19 +81,27 @@ std::string worst_spot(const Difficulty& difficulty) {
                      difficulty.careless_players);
 }
 
-/// A row for each level asked about; the first meetings are those of the whole game.
-void print_measures(const Catalog& catalog, const std::vector<Level>& levels,
+/// What a level meets the player with. The first meetings of a game's level are those of the whole
+/// game; a map of one's own shows every kind in it for the first time.
+Census census_in(const Catalog& catalog, const Course& course, std::span<const Census> game) {
+  if (course.level) return game[course.level->number() - 1];
+  return census_of(catalog, std::span(&course, 1)).front();
+}
+
+/// A row for each level asked about.
+void print_measures(const Catalog& catalog, const std::vector<Course>& levels,
                     const std::filesystem::path& proofs) {
-  const std::vector<Census> censuses = census_of(catalog, all_levels());
+  const std::vector<Census> game = census_of(catalog, all_courses());
   const std::vector<Difficulty> difficulties = difficulty_of(catalog, levels, proofs);
-  fmt::print("{:<6}{:>8}{:>9}{:>8}{:>9}{:>10}{:>13}{:>8}{:>6}  {}\n", "level", "screens", "threats",
-             "busiest", "pickups", "careless", "worst spot", "sloppy", "hard",
+  const std::size_t width = name_width(levels);
+  fmt::print("{:<{}}{:>8}{:>9}{:>8}{:>9}{:>10}{:>13}{:>8}{:>6}  {}\n", "level", width, "screens",
+             "threats", "busiest", "pickups", "careless", "worst spot", "sloppy", "hard",
              "first met beside another enemy, px");
   for (std::size_t i = 0; i < levels.size(); ++i) {
-    const Census& census = censuses[levels[i].number() - 1];
+    const Census census = census_in(catalog, levels[i], game);
     const Difficulty& difficulty = difficulties[i];
-    fmt::print("{:<6}{:>8.1f}{:>9.1f}{:>8}{:>9.1f}{:>9.0f}%{:>13}{:>8}{:>6.0f}  {}\n",
-               levels[i].room().name.substr(6), census.screens, census.threats_per_screen(),
+    fmt::print("{:<{}}{:>8.1f}{:>9.1f}{:>8}{:>9.1f}{:>9.0f}%{:>13}{:>8}{:>6.0f}  {}\n",
+               row_name(levels[i]), width, census.screens, census.threats_per_screen(),
                census.busiest_screen(), census.pickups_per_screen(), 100 * difficulty.careless,
                worst_spot(difficulty),
                difficulty.proof_wins ? fmt::format("{:.0f}%", 100 * difficulty.sloppy) : "stale",
@@ -129,16 +147,17 @@ std::string joined_notes(const std::string& a, const std::string& b) {
 }
 
 /// A row for each level asked about, along all of its proofs.
-void print_framings(const Catalog& catalog, const std::vector<Level>& levels,
+void print_framings(const Catalog& catalog, const std::vector<Course>& levels,
                     const std::filesystem::path& proofs) {
   const std::vector<Framing> framings = framing_of(catalog, levels, proofs);
-  fmt::print("{:<6}{:>7}{:>7}{:>16}{:>16}{:>16}{:>13}{:>11}{:>8}  {}\n", "level", "feet", "ahead",
-             "threats hidden", "pickups hidden", "behind buttons", "blind drops", "feet high",
-             "proofs", "where hidden things began to be, and blind drops");
+  const std::size_t width = name_width(levels);
+  fmt::print("{:<{}}{:>7}{:>7}{:>16}{:>16}{:>16}{:>13}{:>11}{:>8}  {}\n", "level", width, "feet",
+             "ahead", "threats hidden", "pickups hidden", "behind buttons", "blind drops",
+             "feet high", "proofs", "where hidden things began to be, and blind drops");
   for (std::size_t i = 0; i < levels.size(); ++i) {
     const Framing& framing = framings[i];
-    fmt::print("{:<6}{:>6.0f}%{:>6.0f}%{:>16}{:>16}{:>16}{:>13}{:>10.0f}%{:>8}  {}\n",
-               levels[i].room().name.substr(6), 100 * framing.feet_share, 100 * framing.ahead_share,
+    fmt::print("{:<{}}{:>6.0f}%{:>6.0f}%{:>16}{:>16}{:>16}{:>13}{:>10.0f}%{:>8}  {}\n",
+               row_name(levels[i]), width, 100 * framing.feet_share, 100 * framing.ahead_share,
                hiding(framing.threats), hiding(framing.pickups), hiding(framing.behind_buttons),
                fmt::format("{}/{}", framing.drops.blind, framing.drops.deep),
                100 * framing.high_feet_share, framing.proofs,
@@ -147,12 +166,14 @@ void print_framings(const Catalog& catalog, const std::vector<Level>& levels,
 }
 
 int run(int argc, char** argv) {
-  std::vector<std::string> rooms;
+  std::vector<std::string> rooms_and_maps;
   std::filesystem::path folder = "tests/proofs";
   bool measure = false;
   bool framing = false;
   CLI::App app{"Proves that Vusk's levels can be won, and that they hold no trap."};
-  app.add_option("rooms", rooms, "Such as level_11; all levels if none is named");
+  app.add_option("levels", rooms_and_maps,
+                 "Such as level_11, or the path of a map of one's own, such as my_level.tmx, "
+                 "which is played as an ordinary level; all 36 levels if none is named");
   app.add_option("--out", folder,
                  "Where the proofs go, and where --measure and --framing read them")
       ->capture_default_str();
@@ -212,7 +233,7 @@ each blind drop took off, with its depth.)");
 
   require_current_build("vusk-solve");
   const Catalog catalog(data_folder(), named_assets);
-  const std::vector<Level> levels = levels_named(rooms);
+  const std::vector<Course> levels = courses_named(rooms_and_maps);
   if (measure) {
     print_measures(catalog, levels, folder);
     return 0;

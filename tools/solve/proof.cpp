@@ -19,7 +19,9 @@ constexpr double escape_px = 400;
 constexpr double sample_spacing_px = 320;
 constexpr int settling_moves = 15;
 
-int character_of(const Attempt& attempt) { return attempt.level.is_bonus() ? 0 : attempt.hero - 1; }
+int character_of(const Attempt& attempt) {
+  return attempt.course.is_bonus() ? 0 : attempt.hero - 1;
+}
 
 }  // namespace
 
@@ -27,7 +29,7 @@ World entered(const Catalog& catalog, const Attempt& attempt) {
   World world = start_game(catalog, {});
   world.global.character = character_of(attempt);
   world.global.checkpoint = attempt.from_checkpoint ? 1 : 0;
-  world.enter(attempt.level.room());
+  attempt.course.enter(world);
   return world;
 }
 
@@ -101,13 +103,14 @@ bool is_trap(const World& start, Point place) {
 }  // namespace
 
 std::string Attempt::file_name() const {
-  return fmt::format("{}{}_hero{}.replay", from_checkpoint ? "from_checkpoint/" : "",
-                     level.room().name, hero);
+  return fmt::format("{}{}_hero{}.replay", from_checkpoint ? "from_checkpoint/" : "", course.name(),
+                     hero);
 }
 
-std::vector<Attempt> attempts_at(Level level) {
-  if (level.is_bonus()) return {{level, bonus_hero}, {level, bonus_hero, true}};
-  return {{level, 1}, {level, 2}, {level, 3}, {level, 4}, {level, 5}, {level, weakest_hero, true}};
+std::vector<Attempt> attempts_at(const Course& course) {
+  if (course.is_bonus()) return {{course, bonus_hero}, {course, bonus_hero, true}};
+  return {{course, 1}, {course, 2}, {course, 3},
+          {course, 4}, {course, 5}, {course, weakest_hero, true}};
 }
 
 Verdict prove(const Catalog& catalog, const Attempt& attempt) {
@@ -129,14 +132,14 @@ Verdict prove(const Catalog& catalog, const Attempt& attempt) {
   return {fmt::format("# Written by vusk-solve.\nset character {}\n{}goto {}\n{}"
                       "expect room {}\nexpect health_left {}\nexpect lives_left {}\n",
                       character_of(attempt), attempt.from_checkpoint ? "set checkpoint 1\n" : "",
-                      attempt.level.room().name, script_of(moves), world.room().name,
+                      attempt.course.entry(), script_of(moves), world.room().name,
                       world.global.health_left, world.global.lives_left),
           fmt::format("won in {} s{}", world.steps_run() / steps_per_second, harm)};
 }
 
-std::vector<Point> find_traps(const Catalog& catalog, Level level) {
+std::vector<Point> find_traps(const Catalog& catalog, const Course& course) {
   std::vector<Move> wait;
-  const World world = begin(catalog, {level, level.is_bonus() ? bonus_hero : weakest_hero}, wait);
+  const World world = begin(catalog, {course, course.is_bonus() ? bonus_hero : weakest_hero}, wait);
   const double end = x_of_level_end(world.map());
   std::vector<Point> places = standing_places(world, *world.find<Hero>());
   std::erase_if(places, [&](Point place) { return place.x >= end || !is_trap(world, place); });

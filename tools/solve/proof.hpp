@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/state/level.hpp"
 #include "game/state/world.hpp"
+#include "tools/solve/course.hpp"
 #include "tools/solve/move.hpp"
 
 namespace vusk {
@@ -15,16 +15,16 @@ inline constexpr int bonus_hero = 6;  ///< The only one of the bonus levels.
 
 /// One way to play a level, from a fresh carry-over.
 struct Attempt {
-  Level level;
+  Course course;
   int hero = 1;
   bool from_checkpoint = false;
 
-  /// Of its proof, below tests/proofs.
+  /// Of its proof, in the folder of the proofs.
   std::string file_name() const;
 };
 
 /// With every hero who can play the level from its start, and with the weakest from its checkpoint.
-std::vector<Attempt> attempts_at(Level level);
+std::vector<Attempt> attempts_at(const Course& course);
 
 /// Whether the hero has reached the level end, which stops the run controller.
 bool has_reached_end(const World& world);
@@ -42,6 +42,6 @@ struct Verdict {
 Verdict prove(const Catalog& catalog, const Attempt& attempt);
 
 /// Places where the weakest hero can stand unharmed, but from which he cannot get on.
-std::vector<Point> find_traps(const Catalog& catalog, Level level);
+std::vector<Point> find_traps(const Catalog& catalog, const Course& course);
 
 }  // namespace vusk

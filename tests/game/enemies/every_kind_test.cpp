@@ -54,11 +54,6 @@ struct EveryKind : testing::TestWithParam<std::string> {
 
 TEST(Enemies, Number72) { EXPECT_EQ(enemy_kinds().size(), 72); }
 
-TEST_P(EveryKind, LivesInTheEraOfOneChapter) {
-  EXPECT_GE(row().chapter, 1);
-  EXPECT_LE(row().chapter, 4);
-}
-
 TEST_P(EveryKind, IsStompedByEveryHeroFromAFullFallOfAnyHeight) {
   for (int hero = 1; hero <= 5; ++hero) {
     // The fall repeats every 10 or 10.5 px, so these are all the ways in which it can arrive.

@@ -112,5 +112,58 @@ TEST_F(Pictures, AFaultIsRefusedWithTheSpritesName) {
   }
 }
 
+TEST_F(Pictures, ADrawingPastWhatCanBeBakedIsRefusedWithTheElementToBlame) {
+  const auto sprite_using = [](const std::string& reference) {
+    return fmt::format(R"(<v:sprite name="x"><use href="{}"/></v:sprite>)", reference);
+  };
+  const auto repeated = [](const std::string& text, int times) {
+    std::string all;
+    for (int time = 0; time < times; ++time) all += text;
+    return all;
+  };
+  std::string chain;
+  for (int link = 0; link < 1000; ++link) {
+    chain += fmt::format(R"(<g id="a{}"><use href="#a{}"/></g>)", link, link + 1);
+  }
+  struct Row {
+    std::string sheet;
+    std::string other_sheet;
+    std::string fault;
+  };
+  for (const Row& row : std::vector<Row>{
+           {R"(<g id="s"><use href="#s"/></g>)" + sprite_using("#s"), "",
+            "enemies/x.svg: #s uses itself"},
+           {sprite_using("#x"), "", "enemies/x.svg: #x uses itself"},
+           {R"(<g id="a"><use href="#b"/></g><g id="b"><circle r="2"/><use href="#a"/></g>)" +
+                sprite_using("#a"),
+            "", "enemies/x.svg: #a uses itself through #b"},
+           {R"(<g id="a"><use href="y.svg#b"/></g>)" + sprite_using("#a"),
+            R"(<g id="b"><use href="x.svg#a"/></g>)",
+            "enemies/x.svg: #a uses itself through enemies/y.svg#b"},
+           {fmt::format(R"(<v:sprite name="x">{}<circle r="2"/>{}</v:sprite>)",
+                        repeated("<g>", 100'000), repeated("</g>", 100'000)),
+            "", "enemies/x.svg: a <g> in #x is nested over 256 deep"},
+           {chain + R"(<g id="a1000"/>)" + sprite_using("#a0"), "",
+            "enemies/x.svg: a <use> in #a127 is nested over 256 deep"},
+           {R"(<v:sprite name="x"><rect width="60000" height="2"/></v:sprite>)", "",
+            "enemies/x.svg: x, frame 0: it is 60048 x 50 px, and no picture may be over 8192 x "
+            "8192"}}) {
+    write_if_changed(assets / "art/enemies/x.svg",
+                     R"(<svg xmlns:v="urn:vusk:art">)" + row.sheet + "</svg>");
+    fs::remove(assets / "art/enemies/y.svg");
+    if (!row.other_sheet.empty()) {
+      write_if_changed(assets / "art/enemies/y.svg",
+                       R"(<svg xmlns:v="urn:vusk:art">)" + row.other_sheet + "</svg>");
+    }
+    EXPECT_THAT([&] { bake(); }, testing::ThrowsMessage<std::runtime_error>(row.fault));
+  }
+  // Drawn inside itself only while it is shown, it ends.
+  write_if_changed(assets / "art/enemies/x.svg",
+                   R"(<svg xmlns:v="urn:vusk:art"><g id="s" v:unless="deep"><circle r="2"/>)"
+                   R"(<use href="#s" v:show="deep"/></g>)" +
+                       sprite_using("#s") + "</svg>");
+  EXPECT_NO_THROW(bake());
+}
+
 }  // namespace
 }  // namespace vusk::bake

@@ -43,9 +43,15 @@ TEST_F(SoundBake, RefusesAFaultySourceByName) {
     std::string file, source, message;
   };
   const std::vector<Fault> faults = {
-      {"music/sound_a.abc", score("CDEF|GAB|cBAG|C4|"), "Bar 1 has 3"},
-      {"music/sound_a.abc", score("CDEF|G4|\nV:2\nC4|"), "Track 2 is 4"},
-      {"music/sound_a.abc", score("CD?F|G4|"), "Error"},
+      {"music/sound_a.abc", score("CDEF|\nGAB|cBAG|C4|"),
+       ": line 11: bar 2 of voice 1 holds 3 of L:1/4, where M:4/4 holds 4"},
+      // abc2midi takes a short first bar for an upbeat.
+      {"music/sound_a.abc", score("CDE|[CE]2 (3cde|G4|"),
+       ": line 10: bar 1 of voice 1 holds 3 of L:1/4, where M:4/4 holds 4"},
+      {"music/sound_a.abc", score("CDEF|G4|\nV:2\n%%MIDI program 999 % piano\nC4|"),
+       ": line 12: %%MIDI program 999: an instrument is one of General MIDI's, 0 to 127"},
+      {"music/sound_a.abc", score("CDEF|G4|\nV:2\nC4|"), ": line 13: Track 2 is 4"},
+      {"music/sound_a.abc", score("CD?F|G4|"), ": line 10: Unrecognized character: ?"},
       {"sounds/sound_a.jsonc", R"({"layers": [{"wave": "sine", "secs": 1}]})", "\"secs\""},
       {"sounds/sound_a.jsonc", R"({"layers": []})", "is silent"},
       {"sounds/sound_a.jsonc", R"({"layers": [{"at": 0.1, "wave": "sine", "seconds": 0.2}]})",

@@ -1,5 +1,7 @@
 #include "tools/maps/map_check.hpp"
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "game/game.hpp"
@@ -55,6 +57,52 @@ TEST(MapCheck, LoadsAMapWithoutThoseMistakesAsTheGameDoes) {
       testing::ElementsAre(testing::EndsWith("a level needs its controller_pause")));
   EXPECT_THAT(mistakes_in(R"(<object id="1" type="scenery" name="jungle_fern" x="1" y="2"/>)"),
               testing::IsEmpty());
+}
+
+std::string repeated(std::string_view text, int times) {
+  std::string all;
+  for (int time = 0; time < times; ++time) all += text;
+  return all;
+}
+
+TEST(MapCheck, GivesAFileThatIsNotWhatItSeemsOneShortLineAMistake) {
+  const auto write = [](const std::string& content) {
+    return [content](const std::filesystem::path& file) { std::ofstream(file) << content; };
+  };
+  const std::string huge_name(100'000, 'q');
+  std::string unknown_objects;
+  for (int id = 1; id <= 20; ++id) {
+    unknown_objects +=
+        fmt::format(R"(<object id="{}" type="{}{}" x="1" y="2"/>)", id, huge_name, id);
+  }
+  struct Row {
+    std::function<void(const std::filesystem::path&)> make;
+    std::string mistake;
+    std::size_t count = 1;
+  };
+  for (const Row& row : std::vector<Row>{
+           {[](const auto& file) { mkfifo(file.c_str(), 0600); }, "a.tmx: is not a plain file"},
+           {[](const auto& file) { std::filesystem::create_directory(file); },
+            "a.tmx: is not a plain file"},
+           {write(
+                fmt::format(R"(<map width="1" height="1" tilewidth="1" tileheight="1">{}{}</map>)",
+                            repeated("<group>", 200'000), repeated("</group>", 200'000))),
+            "a.tmx: its groups are nested over 64 deep"},
+           {write(R"(<map width="10" height="10" tilewidth="32" tileheight="32"><objectgroup>)" +
+                  unknown_objects + "</objectgroup></map>"),
+            R"(: there is no object "qqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqq...")", 20},
+           {write(R"(<map width="0" height="10" tilewidth="32" tileheight="32"/>)"),
+            R"(a.tmx: width="0" of map is not a number above 0)"}}) {
+    const ScratchFile map("a.tmx");
+    row.make(map.path);
+    const std::vector<std::string> found = map_mistakes(map.path, catalog(), game_rules());
+    EXPECT_THAT(found,
+                testing::AllOf(testing::SizeIs(row.count),
+                               testing::Each(testing::AllOf(
+                                   testing::HasSubstr(row.mistake),
+                                   testing::SizeIs(testing::Lt(map.path.string().size() + 150))))))
+        << row.mistake;
+  }
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST(ShakenKeys, StayNearTheirStepsAndInTheirOrder) {
 }
 
 TEST(ProofKeys, WinOnlyIfTheyReachTheEnd) {
-  const Attempt attempt{*Level::numbered(1), weakest_hero};
+  const Attempt attempt{{*Level::numbered(1)}, weakest_hero};
   const auto proof = key_changes_of(read_text(source_path("tests/proofs/" + attempt.file_name())));
   EXPECT_TRUE(keys_win(entered(catalog(), attempt), proof));
   EXPECT_FALSE(keys_win(entered(catalog(), attempt), std::span(proof).first(proof.size() / 2)));

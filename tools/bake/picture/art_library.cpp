@@ -55,15 +55,28 @@ std::vector<Variables> passes_of(const Element& each) {
   return passes;
 }
 
-void index_ids(Sheet& sheet, pugi::xml_node parent) {
-  for (const pugi::xml_node node : parent.children()) {
-    const pugi::xml_attribute id = node.attribute("id");
-    if (!id.empty() && !sheet.by_id.emplace(id.value(), node).second) {
-      throw std::runtime_error(
-          fmt::format("{}.svg: two elements are '{}'", sheet.name, id.value()));
-    }
-    index_ids(sheet, node);
+void index_ids(Sheet& sheet, pugi::xml_node node, int depth) {
+  if (depth > deepest_drawing) {
+    throw DrawingFault({&sheet, node}, fmt::format("is nested over {} deep", deepest_drawing));
   }
+  const pugi::xml_attribute id = node.attribute("id");
+  if (!id.empty() && !sheet.by_id.emplace(id.value(), node).second) {
+    throw std::runtime_error(fmt::format("{}.svg: two elements are '{}'", sheet.name, id.value()));
+  }
+  for (const pugi::xml_node child : node.children()) {
+    if (child.type() == pugi::node_element) index_ids(sheet, child, depth + 1);
+  }
+}
+
+/// How a reference names the element, or nothing if it cannot.
+std::string reference_to(pugi::xml_node node) {
+  if (const pugi::xml_attribute id = node.attribute("id"); !id.empty()) {
+    return fmt::format("#{}", id.value());
+  }
+  if (std::string_view(node.name()) == "v:sprite") {
+    return fmt::format("#{}", node.attribute("name").value());
+  }
+  return "";
 }
 
 void load(Sheet& sheet, const fs::path& file) {
@@ -73,7 +86,7 @@ void load(Sheet& sheet, const fs::path& file) {
     const auto line = 1 + std::count(source.begin(), source.begin() + result.offset, '\n');
     throw std::runtime_error(fmt::format("{}:{}: {}", file.string(), line, result.description()));
   }
-  index_ids(sheet, sheet.document);
+  index_ids(sheet, sheet.document, 0);
   for (const pugi::xml_node palette : sheet.document.document_element().children("v:palette")) {
     for (const pugi::xml_attribute entry : palette.attributes()) {
       sheet.palette[entry.name()] = entry.value();
@@ -98,6 +111,20 @@ std::string Element::fill_in(std::string_view text) const {
     text.remove_prefix(std::min(text.size(), name.size() + braces));
   }
   return result += text;
+}
+
+std::string Element::name() const {
+  if (std::string own = reference_to(node); !own.empty()) return own;
+  for (pugi::xml_node above = node.parent(); !above.empty(); above = above.parent()) {
+    if (const std::string outer = reference_to(above); !outer.empty()) {
+      return fmt::format("a <{}> in {}", node.name(), outer);
+    }
+  }
+  return fmt::format("a <{}>", node.name());
+}
+
+DrawingFault::DrawingFault(const Element& element, std::string_view fault)
+    : std::runtime_error(fmt::format("{}.svg: {} {}", element.sheet->name, element.name(), fault)) {
 }
 
 void Element::for_each_child(const std::function<void(const Element&)>& visit) const {

@@ -4,10 +4,15 @@
 #include <functional>
 #include <map>
 #include <pugixml.hpp>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace vusk::bake {
+
+/// How deep elements may stand inside each other in a sheet, or in a frame as it is drawn: far
+/// deeper than any drawing needs, and shallow enough for the stack.
+inline constexpr int deepest_drawing = 256;
 
 /// What `$name` stands for at some place in a drawing.
 using Variables = std::map<std::string, std::string, std::less<>>;
@@ -35,6 +40,16 @@ struct Element {
 
   /// Visits the child elements; the children of a <v:each> are visited once for each value.
   void for_each_child(const std::function<void(const Element&)>& visit) const;
+
+  /// "#id" as a reference names it, or "a <g> in #id" for an element without one.
+  std::string name() const;
+};
+
+/// A fault of one element, which is the same whichever sprite draws it: "enemies/x.svg: #s uses
+/// itself".
+class DrawingFault : public std::runtime_error {
+ public:
+  DrawingFault(const Element& element, std::string_view fault);
 };
 
 /// All sheets, which may refer to each other's elements.

@@ -36,7 +36,7 @@ json bake_sprite(const SpriteSource& sprite, const std::vector<std::string>& com
                  const fs::path& output) {
   std::vector<Image> frames;
   for (const FrameSource& frame : sprite.frames) {
-    frames.push_back(paint_frame(frame, composed[frame.index]));
+    frames.push_back(paint_frame(sprite, frame, composed[frame.index]));
   }
   const Box bounds = bounds_of(sprite, frames);
   json entry{{"name", sprite.name},

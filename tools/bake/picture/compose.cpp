@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -106,6 +108,15 @@ class Composer {
 
   void draw(const Element& element, const Pose& outer_pose, pugi::xml_node parent) {
     if (is_hidden(element, outer_pose)) return;
+    if (depth_ == deepest_drawing) {
+      throw DrawingFault(element, fmt::format("is nested over {} deep", deepest_drawing));
+    }
+    ++depth_;
+    draw_shown(element, outer_pose, parent);
+    --depth_;
+  }
+
+  void draw_shown(const Element& element, const Pose& outer_pose, pugi::xml_node parent) {
     if (element.is("v:sprite")) {
       draw_children(element, outer_pose, parent);
       return;
@@ -124,9 +135,30 @@ class Composer {
     for (const std::string& name : words(element["v:show"])) pose.shown.insert(name);
     const pugi::xml_node inside = animated ? place_part(node, pose, "all", "") : node;
     if (element.is("use"))
-      draw(with_arguments(art_.resolve(element, element["href"])), pose, inside);
+      draw_used(with_arguments(art_.resolve(element, element["href"])), pose, inside);
     draw_children(element, pose, inside);
     apply_ink(element, node);
+  }
+
+  /// What a <use> refers to. If it is met inside itself with all that decides what of it is drawn
+  /// as before, it would be drawn inside itself for ever.
+  void draw_used(const Element& used, const Pose& pose, pugi::xml_node parent) {
+    Use use{used.sheet, used.node, used.variables, pose.shown};
+    const auto again = std::ranges::find(uses_, use);
+    if (again != uses_.end()) {
+      std::string through;
+      for (auto between = std::next(again); between != uses_.end(); ++between) {
+        const Element inner{between->sheet, between->node};
+        through += between == std::next(again) ? " through " : ", ";
+        through += inner.sheet == used.sheet
+                       ? inner.name()
+                       : fmt::format("{}.svg{}", inner.sheet->name, inner.name());
+      }
+      throw DrawingFault(used, "uses itself" + through);
+    }
+    uses_.push_back(std::move(use));
+    draw(used, pose, parent);
+    uses_.pop_back();
   }
 
   static void shift_as_use(const Element& use, pugi::xml_node group) {
@@ -204,6 +236,19 @@ class Composer {
   pugi::xml_node defs_;
   std::map<std::pair<pugi::xml_node, Variables>, std::string> defined_;
   int ids_used_ = 0;
+
+  /// An element drawn through a <use>, with all that decides what of it is drawn.
+  struct Use {
+    const Sheet* sheet;
+    pugi::xml_node node;
+    Variables variables;
+    std::set<std::string> shown;
+    bool operator==(const Use&) const = default;
+  };
+  /// Those that the element being drawn is inside.
+  std::vector<Use> uses_;
+  /// How many elements it is inside.
+  int depth_ = 0;
 };
 
 }  // namespace

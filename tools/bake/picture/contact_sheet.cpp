@@ -59,7 +59,7 @@ std::vector<Image> paint_cells(const Studio& studio, const SpriteSource& sprite,
   const auto frame_in = [&](std::size_t cell) { return cell * composed.size() / count; };
   std::vector<Image> frames;
   for (std::size_t i = 0; i < count && !sprite.box; ++i) {
-    frames.push_back(paint_frame(sprite.frames[frame_in(i)], composed[frame_in(i)]));
+    frames.push_back(paint_frame(sprite, sprite.frames[frame_in(i)], composed[frame_in(i)]));
   }
   const Box bounds = bounds_of(sprite, frames);
   std::vector<Image> cells;

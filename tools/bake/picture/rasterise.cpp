@@ -15,6 +15,9 @@ namespace {
 
 using Drawing = Owned<RsvgHandle, g_object_unref>;
 
+/// Far more than any display shows; a picture past it would take gigabytes.
+constexpr double longest_side_px = 8192;
+
 void raise(GError* raw_error) {
   const Owned<GError, g_error_free> error(raw_error);
   if (error) throw std::runtime_error(error->message);
@@ -61,6 +64,11 @@ Box reach_of(const std::string& elements) {
 }
 
 Image rasterise(const std::string& elements, const Box& box) {
+  if (!(box.width() <= longest_side_px && box.height() <= longest_side_px)) {
+    throw std::runtime_error(fmt::format("it is {} x {} px, and no picture may be over {} x {}",
+                                         box.width(), box.height(), longest_side_px,
+                                         longest_side_px));
+  }
   Image image{static_cast<int>(box.width()), static_cast<int>(box.height()),
               static_cast<int>(box.left), static_cast<int>(box.top)};
   const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(

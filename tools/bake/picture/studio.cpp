@@ -9,19 +9,36 @@
 
 namespace vusk::bake {
 
-std::vector<std::string> Studio::compose_frames(const SpriteSource& sprite) const {
-  std::vector<std::string> frames;
+namespace {
+
+/// What `work` gives, or what it throws, with the sprite and the frame named.
+template <class Work>
+auto in_frame(const SpriteSource& sprite, const FrameSource& frame, const Work& work) {
   try {
-    for (const FrameSource& frame : sprite.frames) frames.push_back(compose(frame, art, texts));
+    return work();
+  } catch (const DrawingFault&) {
+    throw;  // It names its element already, which may not be the sprite's own.
   } catch (const std::exception& error) {
     throw std::runtime_error(fmt::format("{}.svg: {}, frame {}: {}", sprite.sheet, sprite.name,
-                                         frames.size(), error.what()));
+                                         frame.index, error.what()));
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> Studio::compose_frames(const SpriteSource& sprite) const {
+  std::vector<std::string> frames;
+  for (const FrameSource& frame : sprite.frames) {
+    frames.push_back(in_frame(sprite, frame, [&] { return compose(frame, art, texts); }));
   }
   return frames;
 }
 
-Image paint_frame(const FrameSource& frame, const std::string& elements) {
-  return trimmed(rasterise(elements, frame.box ? *frame.box : reach_of(elements)));
+Image paint_frame(const SpriteSource& sprite, const FrameSource& frame,
+                  const std::string& elements) {
+  return in_frame(sprite, frame, [&] {
+    return trimmed(rasterise(elements, frame.box ? *frame.box : reach_of(elements)));
+  });
 }
 
 Box bounds_of(const SpriteSource& sprite, const std::vector<Image>& frames) {

@@ -24,8 +24,9 @@ struct Studio {
   std::vector<SpriteSource> sprites;
 };
 
-/// A composed frame, cut to its box and trimmed.
-Image paint_frame(const FrameSource& frame, const std::string& elements);
+/// A composed frame, cut to its box and trimmed. An error names the sprite and the frame.
+Image paint_frame(const SpriteSource& sprite, const FrameSource& frame,
+                  const std::string& elements);
 
 /// The sprite's own box, or else the smallest that holds all its frames.
 Box bounds_of(const SpriteSource& sprite, const std::vector<Image>& frames);

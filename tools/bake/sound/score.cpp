@@ -10,6 +10,7 @@
 
 #include "runtime/owned.hpp"
 #include "tools/bake/common/files.hpp"
+#include "tools/bake/sound/bar_check.hpp"
 #include "tools/bake/sound/midi.hpp"
 #include "tools/bake/sound/run_tool.hpp"
 
@@ -32,12 +33,26 @@ Use use_of(const std::string& score) {
   throw std::runtime_error("needs a line G:loop, G:piece or G:jingle");
 }
 
+/// abc2midi's "Warning in line-char 15-66 : Track 1 ..." as "line 15: Track 1 ...".
+std::string with_its_line(const std::string& complaint) {
+  constexpr std::string_view place = " in line-char ";
+  const std::size_t at = complaint.find(place);
+  const std::size_t dash = complaint.find('-', at + place.size());
+  const std::size_t colon = complaint.find(" : ", at + place.size());
+  if (at == std::string::npos || dash == std::string::npos || colon == std::string::npos ||
+      dash > colon) {
+    return complaint;
+  }
+  return fmt::format("line {}: {}", complaint.substr(at + place.size(), dash - at - place.size()),
+                     complaint.substr(colon + 3));
+}
+
 /// abc2midi ends in success after a fault, and only prints it; the synthesiser only logs it.
 void refuse_complaints(const std::string& printed) {
   std::istringstream lines(printed);
   for (std::string line; std::getline(lines, line);) {
     for (const char* sign : {"Error", "Warning", "error:", "warning:", "failed", "Failed"}) {
-      if (line.find(sign) != std::string::npos) throw std::runtime_error(line);
+      if (line.find(sign) != std::string::npos) throw std::runtime_error(with_its_line(line));
     }
   }
 }
@@ -132,7 +147,9 @@ Audio synthesise(const fs::path& sound_font, const fs::path& midi) {
 }  // namespace
 
 Take play_score(const fs::path& score, const fs::path& sound_font, const fs::path& scratch) {
-  const Use use = use_of(read_file(score));
+  const std::string text = read_file(score);
+  const Use use = use_of(text);
+  check_bars_and_instruments(text);
   // abc2midi looks for the files that a score includes in the folder it runs in.
   refuse_complaints(
       run_tool({"abc2midi", score.filename(), "-o", scratch / midi_file}, score.parent_path()));

@@ -1,0 +1,64 @@
+// A slip in an enemy's row stops the build, and the compiler's message names what is wrong.
+#include <array>
+#include <cstdio>
+
+#include "tests/support/playtest.hpp"
+
+namespace vusk {
+namespace {
+
+/// What the compiler says of a file that holds the row, and whether it compiled.
+std::pair<bool, std::string> compile(const std::string& row) {
+  const ScratchFile source("row.cpp", "#include \"game/enemies/chaser.hpp\"\n\n" + row + "\n");
+  const std::string command =
+      fmt::format("LC_ALL=C '{}' -std=c++20 -fsyntax-only -I'{}' -I'{}' '{}' 2>&1", VUSK_CXX,
+                  VUSK_SOURCE_DIR, VUSK_ASSET_HEADERS, source.path.string());
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) throw std::runtime_error(command + " cannot be run");
+  std::string said;
+  std::array<char, 4096> buffer{};
+  for (std::size_t read = 0; (read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
+    said.append(buffer.data(), read);
+  }
+  return {pclose(pipe) == 0, said};
+}
+
+TEST(RowSlips, ARowThatLeavesOutAPictureNamesTheFieldAndTheRow) {
+  const auto [compiled, said] = compile(R"(inline constexpr vusk::ChaserKind object_runner{
+    .chapter = 2,
+    .walk = vusk::sprite_gladiator_walks,
+    .movespeed = 3,
+    .death = {.sprite = vusk::sprite_gladiator_dying},
+};)");
+  EXPECT_FALSE(compiled);
+  EXPECT_THAT(said, testing::HasSubstr(R"(FieldName<5>{"idle"})"));
+  EXPECT_THAT(said, testing::HasSubstr("row.cpp:8:"));
+  EXPECT_THAT(said, testing::HasSubstr("a row of data leaves out a picture that it needs"));
+}
+
+TEST(RowSlips, AChapterOutsideOneToFourOrNoneStopsTheRow) {
+  const std::string row = R"(inline constexpr vusk::ChaserKind object_runner{
+    .chapter = {},
+    .walk = vusk::sprite_gladiator_walks,
+    .idle = vusk::sprite_gladiator_idle,
+    .death = {.sprite = vusk::sprite_gladiator_dying},
+};)";
+  for (const auto& [chapter, message] :
+       {std::pair{".chapter = 5,", "EraChapter::a_rows_chapter_is_1_to_4()"},
+        {"", "an enemy's row gives the .chapter of its era, 1 to 4"}}) {
+    std::string slip = row;
+    slip.replace(slip.find(".chapter = {},"), std::string_view(".chapter = {},").size(), chapter);
+    const auto [compiled, said] = compile(slip);
+    EXPECT_FALSE(compiled) << chapter;
+    EXPECT_THAT(said, testing::HasSubstr("row.cpp:8:"));
+    EXPECT_THAT(said, testing::HasSubstr(message));
+  }
+  std::string fine = row;
+  fine.replace(fine.find(".chapter = {},"), std::string_view(".chapter = {},").size(),
+               ".chapter = 4,");
+  const auto [compiled, said] = compile(fine);
+  EXPECT_TRUE(compiled) << said;
+}
+
+}  // namespace
+}  // namespace vusk
