@@ -45,4 +45,31 @@ WallIndex::WallIndex(std::span<const Box> walls, Size room) {
   }
 }
 
+std::optional<Box> WallIndex::floor_at(double x, double from_y, double to_y) const {
+  std::optional<Box> highest;
+  for (const Grid& grid : grids_) {
+    const std::optional<Box> found = grid.floor_at(x, from_y, to_y);
+    if (found && (!highest || found->top < highest->top)) highest = found;
+  }
+  return highest;
+}
+
+std::optional<Box> WallIndex::Grid::floor_at(double x, double from_y, double to_y) const {
+  const Cells cells = cells_of({x, from_y, x, to_y});
+  std::optional<Box> highest;
+  // A wall is filed under every cell that it touches, so the first row that holds one that
+  // crosses the line holds the highest.
+  for (std::size_t row = cells.top; row <= cells.bottom && !highest; ++row) {
+    const std::size_t cell = row * columns_ + cells.left;
+    for (std::uint32_t i = starts_[cell]; i < starts_[cell + 1]; ++i) {
+      const Box& wall = walls_[i];
+      // On the edge between two walls, both count: the line never slips between them.
+      if (less(x, wall.left) || less(wall.right, x)) continue;
+      if (!less(from_y, wall.bottom) || !less(wall.top, to_y)) continue;
+      if (!highest || wall.top < highest->top) highest = wall;
+    }
+  }
+  return highest;
+}
+
 }  // namespace vusk

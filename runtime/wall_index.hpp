@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -23,6 +24,10 @@ class WallIndex {
     return std::ranges::any_of(grids_, [&](const Grid& grid) { return grid.overlaps(box); });
   }
 
+  /// The wall with the highest top of those that cross the line x between two heights, if one
+  /// does: the floor that someone at the upper height would land on there.
+  std::optional<Box> floor_at(double x, double from_y, double to_y) const;
+
  private:
   /// Cells of one size, which hold only the walls that were filed in them.
   class Grid {
@@ -36,6 +41,9 @@ class WallIndex {
     }
 
     void file(std::span<const Box> walls);
+
+    /// Of the walls filed here, as `WallIndex::floor_at`.
+    std::optional<Box> floor_at(double x, double from_y, double to_y) const;
 
     bool overlaps(const Box& box) const {
       const Cells cells = cells_of(box);

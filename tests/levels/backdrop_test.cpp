@@ -49,7 +49,8 @@ TEST_P(Backdrop, FillsTheViewWhereverTheCameraGoes) {
   const Size display = world.device().display;
   const double lowest = room.height - display.height;
   std::vector<double> tops;
-  for (int top = 0; top < lowest; top += camera_spacing_px) tops.push_back(top);
+  const int highest = -static_cast<int>(world.camera.headroom());
+  for (int top = highest; top < lowest; top += camera_spacing_px) tops.push_back(top);
   tops.push_back(lowest);
   for (const double left : {0.0, (room.width - display.width) / 2, room.width - display.width}) {
     for (const double top : tops) {
