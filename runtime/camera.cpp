@@ -18,8 +18,6 @@ constexpr double lead_px_per_step = 6;
 constexpr double lead_px_per_step_squared = 0.25;
 /// ...and it slows as it nears where it is going.
 constexpr double lead_ease_share = 0.05;
-/// Moving less than this in a step is standing, and keeps the lead as it is.
-constexpr double running_px_per_step = 1;
 
 /// The view follows across as a spring that is critically damped, at this many radians a step:
 /// when he turns, it slows, stops and turns with him, and it never overshoots.

@@ -6,6 +6,9 @@
 
 namespace vusk {
 
+/// Moving less than this in a step is standing: the view keeps its lead as it is.
+inline constexpr double running_px_per_step = 1;
+
 /// Which part of the room the display shows: one room pixel to a display pixel, and never
 /// anything outside the room. It frames the way ahead: the feet low in the view, more of the
 /// room before a runner than behind him, and the end of a long fall before he lands.

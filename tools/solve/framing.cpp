@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "game/enemies/shots.hpp"
 #include "game/level/hero.hpp"
+#include "runtime/camera.hpp"
 #include "runtime/canvas.hpp"
 #include "runtime/draw_stage.hpp"
 #include "runtime/parallel.hpp"
@@ -26,8 +28,6 @@ constexpr double hidden_share = 0.25;
 constexpr double strip_gap_px = 48;
 /// Things hidden this near each other, in different proofs or poses, are told as one.
 constexpr double same_thing_px = 200;
-/// Slower than this is standing, not running.
-constexpr double running_px_per_step = 1;
 
 enum class Kind { threat, pickup, other };
 
@@ -106,17 +106,75 @@ class HidingWatch {
   Hiding hiding_;
 };
 
+/// Each time he leaves the ground and lands lower, whether the landing showed as he left.
+class DropWatch {
+ public:
+  void see(const Hero& hero, const Box& view) {
+    if (hero.grounded) {
+      if (takeoff_) land(hero.y);
+      takeoff_.reset();
+      ground_ = hero.position();
+    } else if (!takeoff_ && ground_) {
+      takeoff_ = Takeoff{.feet = *ground_, .view_bottom = view.bottom};
+    }
+  }
+  const Drops& drops() const { return drops_; }
+
+ private:
+  struct Takeoff {
+    Point feet;
+    double view_bottom = 0;
+  };
+
+  void land(double feet_y) {
+    const double depth = feet_y - takeoff_->feet.y;
+    if (depth <= deep_drop_px) return;
+    ++drops_.deep;
+    if (feet_y <= takeoff_->view_bottom - landing_margin_px) return;
+    ++drops_.blind;
+    drops_.blind_ones.push_back({takeoff_->feet, depth});
+  }
+
+  std::optional<Point> ground_;  ///< Where he last stood.
+  std::optional<Takeoff> takeoff_;
+  Drops drops_;
+};
+
 struct Watch {
   bool played = false;  ///< Only a proof that there is.
   std::vector<double> feet;
   std::vector<double> ahead;
   HidingWatch threats;
   HidingWatch pickups;
+  DropWatch drops;
 };
+
+double share_above(const std::vector<double>& values, double limit) {
+  if (values.empty()) return 0;
+  return static_cast<double>(std::ranges::count_if(values, [&](double v) { return v > limit; })) /
+         static_cast<double>(values.size());
+}
+
+/// The drops of all the proofs, and each blind one once, however many proofs take it.
+Drops joined(Drops a, const Drops& b) {
+  a.deep += b.deep;
+  a.blind += b.blind;
+  for (const BlindDrop& drop : b.blind_ones) {
+    const auto same = [&](const BlindDrop& it) {
+      return std::abs(it.from.x - drop.from.x) < same_thing_px &&
+             std::abs(it.from.y - drop.from.y) < same_thing_px;
+    };
+    if (std::ranges::find_if(a.blind_ones, same) == a.blind_ones.end()) {
+      a.blind_ones.push_back(drop);
+    }
+  }
+  return a;
+}
 
 void look_at(const World& world, const Hero& hero, double run_px, Watch& watch) {
   const Box& view = world.camera.view();
   if (hero.grounded) watch.feet.push_back((view.bottom - hero.y) / view.height());
+  watch.drops.see(hero, view);
   if (hero.grounded && std::abs(run_px) >= running_px_per_step) {
     const double before = run_px > 0 ? view.right - hero.x : hero.x - view.left;
     watch.ahead.push_back(before / view.width());
@@ -191,6 +249,9 @@ std::vector<Framing> framing_of(const Catalog& catalog, std::span<const Level> l
       std::ranges::copy(watches[i].ahead, back_inserter(all.ahead));
       framing.threats = worse(framing.threats, watches[i].threats.hiding());
       framing.pickups = worse(framing.pickups, watches[i].pickups.hiding());
+      framing.drops = joined(framing.drops, watches[i].drops.drops());
+      framing.high_feet_share =
+          std::max(framing.high_feet_share, share_above(watches[i].feet, high_feet_share));
     }
     framing.feet_share = median(all.feet);
     framing.ahead_share = median(all.ahead);

@@ -27,12 +27,34 @@ struct Hiding {
   std::vector<Hidden> things;
 };
 
+/// A drop deeper than this must show its landing before the take-off...
+inline constexpr double deep_drop_px = 290;
+/// ...at least this far above the view's bottom, or it is blind.
+inline constexpr double landing_margin_px = 60;
+/// Grounded feet higher than this share of the view stand too high: the room's edge or the
+/// look down after a fall holds the view below them.
+inline constexpr double high_feet_share = 0.4;
+
+/// A blind drop, from where he took off.
+struct BlindDrop {
+  Point from;
+  double depth_px = 0;
+};
+
+struct Drops {
+  int deep = 0;   ///< Deeper than `deep_drop_px`, along all the proofs.
+  int blind = 0;  ///< Of those.
+  std::vector<BlindDrop> blind_ones;
+};
+
 struct Framing {
   double feet_share = 0;   ///< The median height of grounded feet above the view's bottom.
   double ahead_share = 0;  ///< The median share of the view's width before a running hero.
   Hiding threats;          ///< Enemies, creatures, their shots and hazards.
   Hiding pickups;
-  int proofs = 0;  ///< Played; a missing proof is skipped.
+  Drops drops;
+  double high_feet_share = 0;  ///< Of the ground time, in the worst proof.
+  int proofs = 0;              ///< Played; a missing proof is skipped.
 };
 
 /// Of each level, along each of its proofs in `proofs`, at the display of a desktop.

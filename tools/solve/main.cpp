@@ -114,17 +114,34 @@ std::string where_hidden(const Framing& framing) {
   return text;
 }
 
+std::string blind_drops(const Drops& drops) {
+  std::string text;
+  for (const BlindDrop& drop : drops.blind_ones) {
+    text += fmt::format("{}{:.0f} {:.0f} ({:.0f} px)", text.empty() ? "" : ", ", drop.from.x,
+                        drop.from.y, drop.depth_px);
+  }
+  return text.empty() ? text : "blind drops from " + text;
+}
+
+std::string joined_notes(const std::string& a, const std::string& b) {
+  return a.empty() || b.empty() ? a + b : a + "; " + b;
+}
+
 /// A row for each level asked about, along all of its proofs.
 void print_framings(const Catalog& catalog, const std::vector<Level>& levels,
                     const std::filesystem::path& proofs) {
   const std::vector<Framing> framings = framing_of(catalog, levels, proofs);
-  fmt::print("{:<6}{:>7}{:>7}{:>16}{:>16}{:>8}  {}\n", "level", "feet", "ahead", "threats hidden",
-             "pickups hidden", "proofs", "where hidden things began to be");
+  fmt::print("{:<6}{:>7}{:>7}{:>16}{:>16}{:>13}{:>11}{:>8}  {}\n", "level", "feet", "ahead",
+             "threats hidden", "pickups hidden", "blind drops", "feet high", "proofs",
+             "where hidden things began to be, and blind drops");
   for (std::size_t i = 0; i < levels.size(); ++i) {
     const Framing& framing = framings[i];
-    fmt::print("{:<6}{:>6.0f}%{:>6.0f}%{:>16}{:>16}{:>8}  {}\n", levels[i].room().name.substr(6),
-               100 * framing.feet_share, 100 * framing.ahead_share, hiding(framing.threats),
-               hiding(framing.pickups), framing.proofs, where_hidden(framing));
+    fmt::print("{:<6}{:>6.0f}%{:>6.0f}%{:>16}{:>16}{:>13}{:>10.0f}%{:>8}  {}\n",
+               levels[i].room().name.substr(6), 100 * framing.feet_share, 100 * framing.ahead_share,
+               hiding(framing.threats), hiding(framing.pickups),
+               fmt::format("{}/{}", framing.drops.blind, framing.drops.deep),
+               100 * framing.high_feet_share, framing.proofs,
+               joined_notes(where_hidden(framing), blind_drops(framing.drops)));
   }
 }
 
@@ -179,7 +196,12 @@ The columns of --framing, along every proof of the level at 1920 x 1080:
               for over half a second, in the worst proof, and the longest any one stayed
   pickups hidden
               the same of flesh, fire and health
-and where each thing that stayed hidden began to be, by its picture and place.)");
+  blind drops of the drops deeper than 290 px along all the proofs, those whose landing lay
+              below the view's bottom, or within 60 px of it, as he took off
+  feet high   the share of the time on the ground with his feet more than 40% of the view's
+              height above its bottom, in the worst proof
+and where each thing that stayed hidden began to be, by its picture and place, and where
+each blind drop took off, with its depth.)");
   CLI11_PARSE(app, argc, argv);
 
   require_current_build("vusk-solve");
