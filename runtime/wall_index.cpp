@@ -20,4 +20,21 @@ WallIndex::WallIndex(std::span<const Box> walls, Size room)
   }
 }
 
+std::optional<double> WallIndex::floor_at(double x, double from_y, double to_y) const {
+  const Cells cells = cells_of({x, from_y, x, to_y});
+  std::optional<double> highest;
+  // A wall is filed under every cell that it touches, so the first row that holds one that
+  // crosses the line holds the highest.
+  for (std::size_t row = cells.top; row <= cells.bottom && !highest; ++row) {
+    const std::size_t cell = row * columns_ + cells.left;
+    for (std::uint32_t i = starts_[cell]; i < starts_[cell + 1]; ++i) {
+      const Box& wall = walls_[i];
+      if (!less(wall.left, x) || !less(x, wall.right)) continue;
+      if (!less(from_y, wall.bottom) || !less(wall.top, to_y)) continue;
+      highest = std::min(highest.value_or(to_y), std::max(wall.top, from_y));
+    }
+  }
+  return highest;
+}
+
 }  // namespace vusk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -26,6 +27,10 @@ class WallIndex {
     }
     return false;
   }
+
+  /// The highest point of a wall that crosses the line x between two heights, if one does:
+  /// the floor that someone at the upper height would land on there.
+  std::optional<double> floor_at(double x, double from_y, double to_y) const;
 
  private:
   static constexpr double cell_px = 256;

@@ -101,7 +101,7 @@ void RunController::follow_hero(World& world) {
   image_dir = hero->facing;
   move_to(hero->position() + Point{hero->kind.runs_by_itself ? bonus_lead_px : 0, 0});
   // In the step in which he takes off he still counts as grounded.
-  world.camera.follow(position(), hero->grounded && at_least(hero->vsp, 0));
+  world.camera.follow(position(), hero->grounded && at_least(hero->vsp, 0), world.map().wall_index);
 }
 
 void RunController::play_hurt_music(World& world) {
