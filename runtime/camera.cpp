@@ -68,7 +68,8 @@ double fading(double distance, double full_at, double none_at) {
 
 Camera::Camera(Size display, Size room, double headroom)
     : display_(display), room_(room), headroom_(headroom) {
-  place(corner_for({}));
+  // Until it frames someone, it shows the top left of the room.
+  place({0, std::min(room.height - display.height, 0.0)});
 }
 
 void Camera::jump_to(Point feet) {

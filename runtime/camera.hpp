@@ -16,8 +16,12 @@ inline constexpr double running_px_per_step = 1;
 /// beyond a ledge that he heads for, and the end of a long fall before he lands.
 class Camera {
  public:
+  /// Over a room whose top is open, the view may rise this share of its height further: the
+  /// backdrop reaches there, and it leaves room to frame the highest route.
+  static constexpr double headroom_share = 0.4;
+
   Camera() = default;
-  /// `headroom` is how far above the room's top the view may rise: as far as its backdrop reaches.
+  /// `headroom` is how far above the room's top the view may rise as it frames someone.
   Camera(Size display, Size room, double headroom = 0);
 
   /// Frames the feet of someone who stands at a point, at once, looking to the right.
@@ -29,6 +33,7 @@ class Camera {
   void move();
 
   const Box& view() const { return view_; }
+  double headroom() const { return headroom_; }
 
  private:
   struct Framing {

@@ -84,12 +84,14 @@ class MapReader {
       throw std::runtime_error(
           fmt::format("no room is {} x {}", map_.size.width, map_.size.height));
     }
-    if (property(root, "fills_display").as_bool()) {
+    const bool fills_display = property(root, "fills_display").as_bool();
+    if (fills_display) {
       shift_.y = display.height - map_.size.height;
       map_.size = display;
     }
     read_layers(root, 0);
     map_.wall_index = WallIndex(map_.walls, map_.size);
+    map_.open_above = !fills_display && !map_.wall_index.overlaps({0, -1, map_.size.width, 1});
     skin_ground();
   }
 

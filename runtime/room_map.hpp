@@ -41,6 +41,8 @@ struct RoomMap {
   std::vector<Placement> placements;
   std::vector<Box> walls;
   WallIndex wall_index;
+  /// Nothing stands on its top edge: the sky goes on above it, and so may the view.
+  bool open_above = false;
 
   // What it looks like, back to front.
   std::vector<BackgroundLayer> layers;

@@ -88,7 +88,8 @@ void Stage::change_room(Room room) {
   instances_.clear();
   input.leave_room();
   audio.stop_paused();
-  camera = Camera(device_.display, map_->size);
+  camera = Camera(device_.display, map_->size,
+                  map_->open_above ? Camera::headroom_share * device_.display.height : 0);
   parallax_.assign(map_->layers.size(), 0);
 
   // All exist before the first Create, which may look for any of them.

@@ -48,7 +48,9 @@ TEST_P(Backdrop, FillsTheViewWhereverTheCameraGoes) {
   const Size display = world.device().display;
   const double lowest = room.height - display.height;
   std::vector<double> tops;
-  for (int top = 0; top < lowest; top += camera_spacing_px) tops.push_back(top);
+  for (double top = -world.camera.headroom(); top < lowest; top += camera_spacing_px) {
+    tops.push_back(top);
+  }
   tops.push_back(lowest);
   for (const double left : {0.0, (room.width - display.width) / 2, room.width - display.width}) {
     for (const double top : tops) {
