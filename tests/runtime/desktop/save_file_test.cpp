@@ -135,19 +135,20 @@ TEST(SaveFile, AnOlderCopyNeverPutsBackLowerProgressOrBestScores) {
   older.run(finish(1, 500));
   newer.run(finish(1, 900));
   newer.run(finish(36, 0));
+  const auto expect_newer_kept = [&](const char* after) {
+    const SavedValues stored = loaded(file.path);
+    EXPECT_EQ(stored.at("highscore11"), 1000) << after;
+    EXPECT_EQ(stored.at("level"), 37) << after;
+    return stored;
+  };
   // A change of the settings writes nothing else.
   older.run("goto room_stngs\nstep 1\npress 77\nstep 1\nrelease 77\nstep 1");
-  const SavedValues set = loaded(file.path);
-  EXPECT_EQ(set.at("highscore11"), 1000);
-  EXPECT_EQ(set.at("level"), 37);
-  EXPECT_EQ(set.at("music"), 0);
+  EXPECT_EQ(expect_newer_kept("the settings").at("music"), 0);
   // Each is better than what the older copy knows of, and worse than what is stored.
   older.run(finish(1, 700));
   older.run(finish(31, 0));
   older.run("goto start\nstep 5");
-  const SavedValues stored = loaded(file.path);
-  EXPECT_EQ(stored.at("highscore11"), 1000);
-  EXPECT_EQ(stored.at("level"), 37);
+  expect_newer_kept("the older copy's own");
 }
 
 /// Many keys of one number, so that a torn file shows.
