@@ -29,10 +29,11 @@ Box drawn_box(const Catalog& catalog, const Picture& picture) {
 Canvas::Canvas(const Catalog& catalog, std::vector<DrawCommand>& layer, const Box& visible)
     : catalog_(catalog), layer_(layer), visible_(visible) {}
 
-void Canvas::draw(Sprite sprite, int frame, Point at, Point scale) {
+void Canvas::draw(Sprite sprite, int frame, Point at, Point scale, double opacity) {
   const SpriteInfo& info = catalog_[sprite];
   if (!info.bounds.scaled(scale.x, scale.y).moved(at).overlaps(visible_)) return;
-  layer_.emplace_back(Picture{sprite, std::max(frame, 0) % info.frame_count, at, scale});
+  layer_.emplace_back(
+      Picture{sprite, std::max(frame, 0) % info.frame_count, at, scale, std::nullopt, opacity});
 }
 
 void Canvas::stretch(Sprite sprite, int frame) {

@@ -26,7 +26,7 @@ class Canvas {
   Canvas(const Catalog& catalog, std::vector<DrawCommand>& layer, const Box& visible);
 
   /// A frame past the sprite's last is taken modulo the frame count.
-  void draw(Sprite sprite, int frame, Point at, Point scale = {1, 1});
+  void draw(Sprite sprite, int frame, Point at, Point scale = {1, 1}, double opacity = 1);
   /// Stretched over all that is visible.
   void stretch(Sprite sprite, int frame);
   void tile(const Tiling& tiling);

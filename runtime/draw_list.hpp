@@ -17,6 +17,7 @@ struct Picture {
   Point at;           ///< Where its origin goes.
   Point scale{1, 1};  ///< About the origin; a negative factor mirrors it.
   std::optional<Box> clip;
+  double opacity = 1;  ///< Of the whole picture, from 0 to 1.
 };
 
 /// The point of a text that is put at its place.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "runtime/behaviour.hpp"
@@ -42,6 +43,14 @@ class InstanceList {
   template <class Visit>
   void for_each(const Visit& visit) {
     visit_first(all_.size(), visit);
+  }
+
+  /// Looks at all that are active, in the order of their creation.
+  template <class Visit>
+  void look_at_each(const Visit& visit) const {
+    for (const std::unique_ptr<Instance>& instance : all_) {
+      if (instance->is_active()) visit(std::as_const(*instance));
+    }
   }
 
   /// The active instances, in the order of their creation.

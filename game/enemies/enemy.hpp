@@ -43,6 +43,9 @@ struct Contact {
 
 /// An enemy is not solid and has no health: one stomp or one weapon knocks it out.
 class Enemy : public PatrollingBody {
+ public:
+  Role role() const override { return Role::enemy; }
+
  protected:
   Enemy(const Death& death, const Contact& contact) : death_(death), contact_(contact) {}
 

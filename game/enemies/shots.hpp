@@ -16,6 +16,7 @@ struct BulletKind {
 /// Flies straight through walls, and on through a pause, until it hits the hero or leaves the view.
 class Bullet : public Object {
  public:
+  Role role() const override { return Role::shot; }
   static constexpr int depth = depths::effect;
 
   explicit Bullet(const BulletKind& kind) : kind_(kind) {}
@@ -47,6 +48,7 @@ struct BombKind {
 /// Fatal to touch while it falls; harmless once it has gone off.
 class Bomb : public Object {
  public:
+  Role role() const override { return Role::shot; }
   static constexpr int depth = depths::effect;
 
   explicit Bomb(const BombKind& kind) : kind_(kind) {}
@@ -67,6 +69,7 @@ inline constexpr BombKind object_grenade1_idle{sprite_grenade1_idle, 0.5};
 /// Lets one bomb go each time the hero comes near.
 class BombDropper : public Object {
  public:
+  Role role() const override { return Role::hazard; }
   void create(World& /*world*/) { sprite = sprite_bomb1_controller; }
   void step(World& world);
 

@@ -12,8 +12,8 @@ namespace {
 constexpr double easing_seconds = 0.2;
 constexpr std::uint64_t deaf_steps = 10;
 /// From the origin of the card at the front to the middle of the space bar's cap: left of the
-/// card's button and under its frame, which the button overlaps.
-constexpr Point space_cap_offset{-316, 372};
+/// card's button, below the card.
+constexpr Point space_cap_offset{-316, 412};
 /// Half the space bar's cap, and a little more, which keeps it on its zone.
 constexpr Point space_cap_reach{48, 30};
 
@@ -102,12 +102,14 @@ void Carousel::draw(const World& world, Canvas& canvas) const {
 
 void Carousel::draw_gui(const World& world, Canvas& canvas) const {
   draw_back_button(canvas, world.global);
+  Point cap = Ring(world.map().size).at({0, 1}) + space_cap_offset;
   // On a small display the front card reaches past the zone, and the cap stays on the zone.
-  const Point cap = Ring(world.map().size).at({0, 1}) + space_cap_offset;
-  const Box zone = choice_zone(world.global);
-  draw_key_cap(canvas, Key::space,
-               {std::max(cap.x, zone.left + space_cap_reach.x),
-                std::min(cap.y, zone.bottom - space_cap_reach.y)});
+  if (!world.global.has_large_display()) {
+    const Box zone = choice_zone(world.global);
+    cap = {std::max(cap.x, zone.left + space_cap_reach.x),
+           std::min(cap.y, zone.bottom - space_cap_reach.y)};
+  }
+  draw_key_cap(canvas, Key::space, cap);
 }
 
 }  // namespace vusk

@@ -14,9 +14,9 @@ namespace {
 constexpr Label best_score_label{sprite_score_text_smaller, {4, 5, 6, 7}};
 /// From the middle of the display to the empty places of a level with no best score, in the groove.
 constexpr Point no_best_score_offset{0, 82};
-/// From the middle of the display to the Enter cap, right of the window's play button and under
-/// the window's frame, which the button overlaps.
-constexpr Point enter_cap_offset{232, 285};
+/// From the middle of the display to the Enter cap, right of the window's play button, on the
+/// window and above its frame.
+constexpr Point enter_cap_offset{232, 210};
 /// Half the Enter cap, and a little more, which keeps it on its zone.
 constexpr Point enter_cap_reach{50, 30};
 

@@ -1,5 +1,7 @@
 #include "game/frontend/level_grid.hpp"
 
+#include <algorithm>
+
 #include "game/frontend/level_routing.hpp"
 #include "game/state/keys.hpp"
 
@@ -9,15 +11,26 @@ namespace {
 constexpr int upper_row_length = 4;
 constexpr Box button_zone{-125, -125, 125, 125};
 constexpr Box trophy_zone{-125, -75, 125, 75};
-/// From a clock's middle to its key's cap, beside its lower left foot: the bonus level's clock
-/// has its number at the lower right.
-constexpr Point button_cap_offset{-92, 90};
+/// From a clock's middle to its key's cap, beside its lower left foot, at the edge of its zone and
+/// clear of the clock. The bonus level's clock shows Nib, and its number only on the cap.
+constexpr Point button_cap_offset{-140, 98};
+/// A small display's clocks stand too close for a cap beside them, and it stands on the foot, on
+/// the display.
+constexpr Point small_display_cap_offset{-92, 90};
+constexpr double small_display_cap_left = 32;
 /// From the trophy's middle to the cap of B, at its left.
 constexpr Point trophy_cap_offset{-60, 35};
 
 Point button_centre(const Global& global, int position) {
   if (position <= upper_row_length) return {2 * position * global.ww / 10, global.hh / 4 + 70};
   return {(2 * (position - upper_row_length) - 1) * global.ww / 10, 3 * global.hh / 4};
+}
+
+Point button_cap(const Global& global, int position) {
+  const Point centre = button_centre(global, position);
+  if (global.has_large_display()) return centre + button_cap_offset;
+  return {std::max(centre.x + small_display_cap_offset.x, small_display_cap_left),
+          centre.y + small_display_cap_offset.y};
 }
 
 Point trophy_centre(const Global& global) {
@@ -64,8 +77,7 @@ void LevelGrid::draw_gui(const World& world, Canvas& canvas) const {
     if (const auto level = Level::at(global.chapter, position)) {
       canvas.draw(level->is_open(global) ? level_numbers : level_numbers_locked, position - 1,
                   button_centre(global, position));
-      draw_key_cap(canvas, digit_key(position),
-                   button_centre(global, position) + button_cap_offset);
+      draw_key_cap(canvas, digit_key(position), button_cap(global, position));
     }
   }
   canvas.draw(sprite_trophy_button, 0, trophy_centre(global));

@@ -57,9 +57,12 @@ constexpr Toggle sound_toggle{keys::sound, &Global::sound, 0, 3, {3, 7, 9, 13}};
 constexpr double language_row_y = 125;
 /// From a row's middle to its key's cap, just before the switch.
 constexpr double row_cap_x = 140;
-/// From the top left of a side button's zone to its key's badge, in the zone's lower corner toward
-/// the display's edge, beside the button.
-constexpr Point side_cap_offset{24, 75};
+/// From the inner edge of a side button's zone, at its top, to its key's cap: beside the button,
+/// which is drawn toward that edge, on the side of the window.
+constexpr Point side_cap_offset{35, 38};
+/// A small display's window covers that side, and there the key's badge stands in the zone's lower
+/// corner toward the display's edge, from the zone's outer edge and top.
+constexpr Point small_display_side_cap_offset{24, 75};
 
 void add_row_zone(World& world, Key key, double y) {
   world.input.add_zone(Box{-300, y - 30, 300, y + 30}.moved(world.global.display_centre()), key);
@@ -69,9 +72,16 @@ void draw_side_button(Canvas& canvas, const Global& global, const SideButton& bu
   const Box zone = button.zone(global);
   canvas.draw(sprite_socialmedia_buttons, button.frame, {zone.left, zone.top});
   draw_label(canvas, global, button.label, {zone.left + 50, global.hh / 2 + button.label_y});
+  if (!global.has_large_display()) {
+    const double badge_x = button.on_right ? zone.right - small_display_side_cap_offset.x
+                                           : zone.left + small_display_side_cap_offset.x;
+    draw_key_cap(canvas, button.key, {badge_x, zone.top + small_display_side_cap_offset.y},
+                 KeyCapSize::badge);
+    return;
+  }
   const double cap_x =
-      button.on_right ? zone.right - side_cap_offset.x : zone.left + side_cap_offset.x;
-  draw_key_cap(canvas, button.key, {cap_x, zone.top + side_cap_offset.y}, KeyCapSize::badge);
+      button.on_right ? zone.left - side_cap_offset.x : zone.right + side_cap_offset.x;
+  draw_key_cap(canvas, button.key, {cap_x, zone.top + side_cap_offset.y});
 }
 
 void draw_toggle(Canvas& canvas, const Global& global, const Toggle& toggle) {

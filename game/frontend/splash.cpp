@@ -18,15 +18,17 @@ struct Reminder {
 
 constexpr PerLanguage<std::string_view> language_codes{"en", "pt", "es", "tr"};
 constexpr PerLanguage<Reminder> reminders{{
-    {"The Vusk needs you!", "Help them to escape from Earth!"},
-    {"A vuskue precisa de você!", "Ajude-os a escapar da Terra!"},
-    {"¡La morvassa te necesita!", "¡Ayúdalos a escapar de la Tierra!"},
-    {"Drelnin sana ihtiyacı var!", "Kelmo Drelsi'nin dünyadan kaçmasına yardım et!"},
+    {"The Vusk need you!", "Help them to escape from Earth!"},
+    {"A Vuskue precisa de você!", "Ajude-a a escapar da Terra!"},
+    {"¡La Morvassa te necesita!", "¡Ayúdala a escapar de la Tierra!"},
+    {"Kelmo Drelsi'nin sana ihtiyacı var!", "Kelmo Drelsi'nin Dünya'dan kaçmasına yardım et!"},
 }};
 constexpr std::chrono::days reminder_delay{2};
 constexpr double margin_px = 200;
-/// From the lower right corner of the large zone to the middle of the S key's cap.
-constexpr Point skip_cap_from_corner{-70, -45};
+/// From the lower right corner of the large zone to the skip mark, which says what the S key does,
+/// and to the middle of its cap, beside it.
+constexpr Point skip_mark_from_corner{80, -60};
+constexpr Point skip_cap_from_corner{-30, -60};
 
 void start_analytics(World& world) {
   const bool is_ios = world.device().system == OperatingSystem::ios;
@@ -86,6 +88,7 @@ void Splash::step(World& world) {
 void Splash::draw_gui(const World& world, Canvas& canvas) const {
   canvas.draw(sprite_logo_generic, 0, world.global.display_centre());
   const Point corner{world.global.ww - margin_px, world.global.hh - margin_px};
+  canvas.draw(sprite_skip_mark, 0, corner + skip_mark_from_corner);
   draw_key_cap(canvas, keys::leave_splash, corner + skip_cap_from_corner);
 }
 

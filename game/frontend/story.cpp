@@ -25,8 +25,10 @@ constexpr std::array<Panel, 22> panels{{
 constexpr PerLanguage<Sprite> texts{sprite_story_text_eng, sprite_story_text_por,
                                     sprite_story_text_esp, sprite_story_text_tur};
 constexpr int exit_wait_steps = 20;
-/// Above the skip button at the bottom right corner, within its zone.
-constexpr Point skip_cap_from_corner{-98, -150};
+/// The pages are drawn 1920 x 1080 and stretched over the display, the skip button with them.
+constexpr Point page_size{1920, 1080};
+/// On the page, above the skip button at the bottom right corner, within its zone.
+constexpr Point skip_cap_on_page{1822, 922};
 
 }  // namespace
 
@@ -57,7 +59,9 @@ void Story::draw_gui(const World& world, Canvas& canvas) const {
   if (equal(global.language, 0)) canvas.draw(skip_eng, 0, {global.ww - 50, global.hh - 80});
   const auto text = pick(texts, global.language);
   if (text && panel.text) canvas.stretch(*text, *panel.text);
-  draw_key_cap(canvas, keys::skip, Point{global.ww, global.hh} + skip_cap_from_corner);
+  draw_key_cap(
+      canvas, keys::skip,
+      {global.ww * skip_cap_on_page.x / page_size.x, global.hh * skip_cap_on_page.y / page_size.y});
 }
 
 void StoryExit::step(World& world) {

@@ -9,10 +9,10 @@ namespace {
 
 constexpr double corner_zone_px = 300;
 /// From the middle of a corner button to the middle of its key's cap, toward the display's middle.
-constexpr Point corner_cap_offset{105, 50};
+constexpr Point corner_cap_offset{112, 50};
 /// From the top left of the play zone to its key's cap, under the button's left end, where a small
 /// display's settings zone does not reach.
-constexpr Point play_cap_offset{90, 216};
+constexpr Point play_cap_offset{90, 232};
 
 Box play_zone(const Global& global) {
   const Point offset = global.has_large_display() ? Point{0, 60} : Point{-100, 0};

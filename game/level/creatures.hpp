@@ -22,6 +22,7 @@ struct CreatureKind {
 
 class Creature : public PatrollingBody {
  public:
+  Role role() const override { return Role::creature; }
   explicit Creature(const CreatureKind& kind) : kind_(kind) {}
 
   void create(World& world);

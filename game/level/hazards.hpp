@@ -18,6 +18,7 @@ struct HazardKind {
 
 class Hazard : public Object {
  public:
+  Role role() const override { return Role::hazard; }
   static constexpr int depth = depths::hazard;
 
   explicit Hazard(const HazardKind& kind) : kind_(kind) {}

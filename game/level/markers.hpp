@@ -20,6 +20,7 @@ class Checkpoint : public Object {
 
 class LevelEnd : public Object {
  public:
+  Role role() const override { return Role::level_end; }
   static constexpr int depth = depths::furniture;
 
   void create(World& world);

@@ -23,6 +23,7 @@ struct PickupKind {
 /// Bobs on the spot until a hero touches it, even during a pause.
 class Pickup : public Object {
  public:
+  Role role() const override { return Role::pickup; }
   static constexpr int depth = depths::pickup;
 
   explicit Pickup(const PickupKind& kind) : kind_(kind) {}

@@ -71,8 +71,12 @@ void RunController::create(World& world) {
 void RunController::step(World& world) {
   if (world.paused()) return;
   const Input& input = world.input;
-  hud_ = {shown_score(world.global), input.held(Key::left), input.held(Key::right),
-          input.held(Key::up), input.held(Key::space)};
+  hud_.tempscore = shown_score(world.global);
+  hud_.press_left = input.held(Key::left);
+  hud_.press_right = input.held(Key::right);
+  hud_.press_up = input.held(Key::up);
+  hud_.press_fire = input.held(Key::space);
+  fade_buttons(world, hud_);
   follow_hero(world);
   count_timer_down(world.global);
   settle_counters(world);

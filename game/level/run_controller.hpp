@@ -19,6 +19,8 @@ class RunController : public Object {
   void step(World& world);
   void draw_gui(const World& world, Canvas& canvas) const { draw_hud(canvas, world, hud_); }
 
+  const HudState& hud() const { return hud_; }
+
   double image_dir = 0;  ///< The hero's facing; 0 until there has been one.
 
  private:

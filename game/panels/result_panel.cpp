@@ -23,11 +23,11 @@ constexpr PerLanguage<double> badge_x{-200, -200, -200, -170};
 // change-hero button, then one for the start of each chapter.
 constexpr int plain_unlock_frame = level_count;
 
-/// From the middle of the top of a round button's zone to its key's badge, in the zone's lower
-/// right corner, beside the button.
-constexpr Point button_cap_offset{26, 85};
+/// From the middle of the top of a round button's zone to its key's badge, at the right of the
+/// button's foot, between it and the next button.
+constexpr Point button_cap_offset{52, 60};
 /// From the middle of the panel to the cap of the change-hero button, at its right end.
-constexpr Point change_hero_cap_offset{265, 66};
+constexpr Point change_hero_cap_offset{280, 66};
 
 int unlock_frame_in_play(const Global& global) {
   const auto level = current_level(global);

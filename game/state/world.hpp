@@ -2,6 +2,7 @@
 
 #include "asset_names.hpp"
 #include "game/state/global.hpp"
+#include "game/state/role.hpp"
 #include "runtime/stage.hpp"
 
 namespace vusk {
@@ -25,6 +26,15 @@ struct World : Stage {
 /// The base of every object of the game.
 struct Object : Instance {
   using Context = World;
+
+  /// What it is to the player.
+  virtual Role role() const { return Role::other; }
 };
+
+/// What an instance is to the player; one that is not the game's own is nothing to him.
+inline Role role_of(const Instance& instance) {
+  const auto* object = dynamic_cast<const Object*>(&instance);
+  return object != nullptr ? object->role() : Role::other;
+}
 
 }  // namespace vusk

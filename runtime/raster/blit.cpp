@@ -5,8 +5,11 @@
 namespace vusk {
 namespace {
 
-void draw_run(auto from, int count, Pixel* to, bool opaque) {
-  if (opaque) {
+void draw_run(auto from, int count, Pixel* to, bool opaque, unsigned opacity) {
+  if (opacity < full_weight) {
+    std::transform(from, from + count, to, to,
+                   [opacity](Pixel top, Pixel under) { return over(dimmed(top, opacity), under); });
+  } else if (opaque) {
     std::copy_n(from, count, to);
   } else {
     std::transform(from, from + count, to, to, over);
@@ -57,16 +60,17 @@ void blit(const Surface& target, const Rect& clip, const Bitmap& bitmap, const S
       const Pixel* pixels = bitmap.pixels(run);
       Pixel* to = target.row(y) + left;
       if (stamp.mirrored) {
-        draw_run(std::reverse_iterator(pixels + length) + (left - begins), count, to, run.opaque);
+        draw_run(std::reverse_iterator(pixels + length) + (left - begins), count, to, run.opaque,
+                 stamp.opacity);
       } else {
-        draw_run(pixels + (left - begins), count, to, run.opaque);
+        draw_run(pixels + (left - begins), count, to, run.opaque, stamp.opacity);
       }
     }
   }
 }
 
 void blit_zoomed(const Surface& target, const Rect& clip, const Bitmap& bitmap, Point at,
-                 double zoom) {
+                 double zoom, unsigned opacity) {
   const Rect& rect = bitmap.rect();
   const Rect area =
       clip.cut_to({whole_part(at.x + rect.left * zoom), whole_part(at.y + rect.top * zoom),
@@ -86,8 +90,9 @@ void blit_zoomed(const Surface& target, const Rect& clip, const Bitmap& bitmap, 
     for (WidePixel& sum : sums) sum = mean_of(sum);
     Pixel* to = target.row(y) + area.left;
     for (const Sample column : columns) {
-      const Pixel pixel =
-          narrowed(mixed(sums[column.before], sums[column.before + 1], column.weight_of_next));
+      const Pixel pixel = dimmed(
+          narrowed(mixed(sums[column.before], sums[column.before + 1], column.weight_of_next)),
+          opacity);
       *to = alpha_of(pixel) == 255 ? pixel : over(pixel, *to);
       ++to;
     }

@@ -10,6 +10,7 @@ struct Stamp {
   int y = 0;
   bool mirrored = false;
   bool upside_down = false;
+  unsigned opacity = full_weight;  ///< Out of `full_weight`.
 };
 
 void fill(const Surface& target, const Rect& clip, Pixel colour);
@@ -18,6 +19,6 @@ void blit(const Surface& target, const Rect& clip, const Bitmap& bitmap, const S
 
 /// Several times slower than `blit`: for a picture whose size changes from frame to frame.
 void blit_zoomed(const Surface& target, const Rect& clip, const Bitmap& bitmap, Point at,
-                 double zoom);
+                 double zoom, unsigned opacity = full_weight);
 
 }  // namespace vusk

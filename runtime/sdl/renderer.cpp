@@ -1,5 +1,7 @@
 #include "runtime/sdl/renderer.hpp"
 
+#include <algorithm>
+
 #include "runtime/raster/blit.hpp"
 #include "runtime/sdl/lettering.hpp"
 
@@ -44,16 +46,19 @@ ScaledFrame Renderer::source_of(const Picture& picture, const Layer& layer) cons
 
 void Renderer::paint(const Picture& picture, const Layer& layer, const Surface& target) const {
   if (catalog_[picture.sprite].frames[picture.frame].is_blank()) return;
+  const auto opacity = static_cast<unsigned>(
+      nearest_whole(std::clamp(picture.opacity, 0.0, 1.0) * static_cast<double>(full_weight)));
   const Bitmap& bitmap = cache_[source_of(picture, layer)];
   const Rect clip =
       picture.clip ? on_surface(*picture.clip, layer).cut_to(target.rect()) : target.rect();
   if (layer.is_zoomed(picture)) {
-    blit_zoomed(target, clip, bitmap, (picture.at - layer.view) * scale_, picture.scale.x * scale_);
+    blit_zoomed(target, clip, bitmap, (picture.at - layer.view) * scale_, picture.scale.x * scale_,
+                opacity);
     return;
   }
   blit(target, clip, bitmap,
        {on_surface(picture.at.x, layer.view.x), on_surface(picture.at.y, layer.view.y),
-        picture.scale.x < 0, picture.scale.y < 0});
+        picture.scale.x < 0, picture.scale.y < 0, opacity});
 }
 
 void Renderer::paint(const Text& text, const Layer& layer, const Surface& target) {

@@ -113,7 +113,7 @@ TEST_F(Desktop, IsPlayedWithRealKeysAndClicks) {
   xdotool("key d key m");
   EXPECT_TRUE(comes_to_show("set language 1\nset music 0\ngoto room_stngs"));
   EXPECT_THAT(read_text(save), testing::AllOf(HasSubstr("language=1"), HasSubstr("music=0")));
-  EXPECT_THAT(read_text(folder / "vusk/notifications.json"), HasSubstr("The Vusk needs you!"));
+  EXPECT_THAT(read_text(folder / "vusk/notifications.json"), HasSubstr("The Vusk need you!"));
 
   xdotool("key Escape");
   ASSERT_TRUE(eventually(

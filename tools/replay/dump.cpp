@@ -1,5 +1,6 @@
 #include "tools/replay/dump.hpp"
 
+#include "game/level/run_controller.hpp"
 #include "runtime/draw_stage.hpp"
 
 namespace vusk {
@@ -67,6 +68,23 @@ Json gui(const World& world) {
   return list;
 }
 
+/// Each on-screen button's opacity as drawn, that of its most opaque part; 0 where none is.
+Json buttons(const World& world) {
+  PerButton<double> opacities{};
+  if (const RunController* controller = world.find<RunController>()) {
+    const PerButton<std::optional<ButtonLook>> looks = button_looks(world, controller->hud());
+    for (std::size_t i = 0; i < hud_button_count; ++i) {
+      if (looks[i]) opacities[i] = looks[i]->opacity;
+    }
+  }
+  Json all;
+  for (const HudButton button :
+       {HudButton::left, HudButton::right, HudButton::jump, HudButton::fire}) {
+    all[std::string(name_of(button))] = real(opacities[static_cast<std::size_t>(button)]);
+  }
+  return all;
+}
+
 Json started_sounds(const World& world) {
   Json list = Json::array();
   for (const AudioCommand& command : world.audio.commands()) {
@@ -103,6 +121,7 @@ Json dump_world(const World& world) {
           {"instances", instances(world)},
           {"zones", zones(world)},
           {"gui", gui(world)},
+          {"buttons", buttons(world)},
           {"started", started_sounds(world)},
           {"playing", playing_loops(world)}};
 }

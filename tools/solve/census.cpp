@@ -4,13 +4,8 @@
 #include <set>
 #include <stdexcept>
 
-#include "game/enemies/enemy.hpp"
-#include "game/enemies/shots.hpp"
 #include "game/game.hpp"
-#include "game/level/creatures.hpp"
-#include "game/level/hazards.hpp"
 #include "game/level/markers.hpp"
-#include "game/level/pickups.hpp"
 #include "game/level/run_controller.hpp"
 
 namespace vusk {
@@ -56,14 +51,6 @@ std::vector<Meeting> meetings_in(const std::vector<const Placement*>& enemies) {
 
 }  // namespace
 
-Role role_of(const Instance& instance) {
-  if (is_a<Enemy>(instance)) return Role::enemy;
-  if (is_a<Creature>(instance)) return Role::creature;
-  if (is_a<Hazard>(instance) || is_a<BombDropper>(instance)) return Role::hazard;
-  if (is_a<Pickup>(instance)) return Role::pickup;
-  return Role::other;
-}
-
 Role role_of(const ObjectType& object) { return role_of(*object.make()); }
 
 double x_of_level_end(const RoomMap& map) { return x_of_the(map, is_a<LevelEnd>); }
@@ -90,6 +77,8 @@ Census census_of(const RoomMap& map) {
       case Role::creature: census.threats.push_back(placed.at.x); break;
       case Role::hazard: hazard_pieces.push_back(placed.at.x); break;
       case Role::pickup: ++census.pickups; break;
+      case Role::shot:
+      case Role::level_end:
       case Role::other: break;
     }
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/state/level.hpp"
+#include "game/state/world.hpp"
 #include "runtime/catalog.hpp"
 #include "runtime/room_map.hpp"
 
@@ -19,16 +20,7 @@ inline constexpr double hazard_cluster_px = 200;
 /// A kind is met alone if no other enemy is this close to it in x.
 inline constexpr double alone_px = 960;
 
-/// What an object is to the player, by its class.
-enum class Role {
-  enemy,     ///< One of the enemies of the ordinary levels.
-  creature,  ///< One of the bonus levels' creatures.
-  hazard,    ///< A piece of a hazard, or a bomb dropper.
-  pickup,
-  other,
-};
-
-Role role_of(const Instance& instance);
+/// What an object is to the player, as its instances tell.
 Role role_of(const ObjectType& object);
 
 /// The first enemy of a kind along a map's way.

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 
-#include "game/enemies/shots.hpp"
 #include "game/level/hero.hpp"
+#include "game/level/run_controller.hpp"
 #include "runtime/canvas.hpp"
 #include "runtime/draw_stage.hpp"
 #include "runtime/parallel.hpp"
@@ -28,18 +28,23 @@ constexpr double strip_gap_px = 48;
 constexpr double same_thing_px = 200;
 /// Slower than this is standing, not running.
 constexpr double running_px_per_step = 1;
+/// A button drawn more opaque than this hides what is behind it.
+constexpr double hiding_button_opacity = 0.3;
+/// How long a thing new on screen may stand behind such a button: the time that it takes to fade.
+constexpr int steps_behind_button_allowed = 6;
+constexpr int first_steps_on_screen = static_cast<int>(hidden_seconds * steps_per_second);
 
 enum class Kind { threat, pickup, other };
 
 Kind kind_of(const Instance& instance) {
-  const bool shot = dynamic_cast<const Bullet*>(&instance) != nullptr ||
-                    dynamic_cast<const Bomb*>(&instance) != nullptr;
   switch (role_of(instance)) {
     case Role::enemy:
     case Role::creature:
-    case Role::hazard: return Kind::threat;
+    case Role::hazard:
+    case Role::shot: return Kind::threat;
     case Role::pickup: return Kind::pickup;
-    case Role::other: return shot ? Kind::threat : Kind::other;
+    case Role::level_end:
+    case Role::other: return Kind::other;
   }
   return Kind::other;
 }
@@ -112,7 +117,78 @@ struct Watch {
   std::vector<double> ahead;
   HidingWatch threats;
   HidingWatch pickups;
+  Hiding behind_buttons;
 };
+
+std::string_view picture_name(const World& world, const Instance& thing) {
+  return thing.sprite == Sprite::none ? std::string_view{} : world.catalog()[thing.sprite].name;
+}
+
+/// In display pixels, the on-screen buttons drawn above `hiding_button_opacity`.
+std::vector<Box> hiding_buttons(const World& world) {
+  std::vector<Box> boxes;
+  const RunController* controller = world.find<RunController>();
+  if (controller == nullptr) return boxes;
+  for (const std::optional<ButtonLook>& look : button_looks(world, controller->hud())) {
+    if (!look || look->opacity <= hiding_button_opacity) continue;
+    boxes.push_back(world.catalog()[arrow_buttons].frames[look->frame].box.moved(look->at));
+  }
+  return boxes;
+}
+
+/// Of each threat and pickup, how long it has been on screen, up to `first_steps_on_screen`,
+/// and how long behind a button in that time.
+class ButtonWatch {
+ public:
+  void look_at(const World& world) {
+    const std::vector<Box> buttons = hiding_buttons(world);
+    const Box& view = world.camera.view();
+    const Box screen = Box::sized(0, 0, view.width(), view.height());
+    for (const Instance* it : world.instances().active()) {
+      if (kind_of(*it) == Kind::other) continue;
+      const Box body = world.mask_of(*it).moved({-view.left, -view.top});
+      auto found = seen_.find(it->record.id);
+      if (found == seen_.end()) {
+        if (!body.overlaps(screen)) continue;
+        found = seen_.emplace(it->record.id, Seen{}).first;
+      }
+      Seen& seen = found->second;
+      if (seen.steps_on_screen == first_steps_on_screen) continue;
+      ++seen.steps_on_screen;
+      if (!is_hidden(body, buttons)) continue;
+      ++seen.steps_behind;
+      if (seen.steps_behind == steps_behind_button_allowed + 1) {
+        ++hiding_.times;
+        hiding_.things.push_back({std::string(picture_name(world, *it)), it->position()});
+      }
+      hiding_.longest_s = std::max(hiding_.longest_s, seen.steps_behind * seconds_per_step);
+    }
+  }
+  const Hiding& hiding() const { return hiding_; }
+
+ private:
+  struct Seen {
+    int steps_on_screen = 0;
+    int steps_behind = 0;
+  };
+  std::map<std::uint64_t, Seen> seen_;
+  Hiding hiding_;
+};
+
+/// Along the keys as if played by touch: a touch away from the buttons before the first step
+/// shows them as glass.
+Hiding behind_buttons(World world, std::span<const KeyChange> keys) {
+  constexpr FingerId finger = 0;
+  world.input.touch(finger, world.global.display_centre());
+  world.input.lift(finger);
+  ButtonWatch watch;
+  const int last_step = keys.empty() ? 0 : keys.back().step;
+  play_keys(world, keys, last_step + 1, [&](const World& played) {
+    watch.look_at(played);
+    return true;
+  });
+  return watch.hiding();
+}
 
 void look_at(const World& world, const Hero& hero, double run_px, Watch& watch) {
   const Box& view = world.camera.view();
@@ -128,9 +204,8 @@ void look_at(const World& world, const Hero& hero, double run_px, Watch& watch) 
     if (kind == Kind::other) continue;
     present.push_back(it);
     const Box body = world.mask_of(*it).moved({-view.left, -view.top});
-    const std::string_view name =
-        it->sprite == Sprite::none ? std::string_view{} : world.catalog()[it->sprite].name;
-    (kind == Kind::threat ? watch.threats : watch.pickups).see(it, name, is_hidden(body, hud));
+    (kind == Kind::threat ? watch.threats : watch.pickups)
+        .see(it, picture_name(world, *it), is_hidden(body, hud));
   }
   watch.threats.forget_all_but(present);
   watch.pickups.forget_all_but(present);
@@ -178,6 +253,8 @@ std::vector<Framing> framing_of(const Catalog& catalog, std::span<const Level> l
     const std::string script = text_of(proofs / attempts[i].file_name());
     if (script.empty()) return;
     play_watching(entered(catalog, attempts[i]), key_changes_of(script), watches[i]);
+    watches[i].behind_buttons =
+        behind_buttons(entered(catalog, attempts[i]), key_changes_of(script));
     watches[i].played = true;
   });
   std::vector<Framing> framings;
@@ -191,6 +268,7 @@ std::vector<Framing> framing_of(const Catalog& catalog, std::span<const Level> l
       std::ranges::copy(watches[i].ahead, back_inserter(all.ahead));
       framing.threats = worse(framing.threats, watches[i].threats.hiding());
       framing.pickups = worse(framing.pickups, watches[i].pickups.hiding());
+      framing.behind_buttons = worse(framing.behind_buttons, watches[i].behind_buttons);
     }
     framing.feet_share = median(all.feet);
     framing.ahead_share = median(all.ahead);

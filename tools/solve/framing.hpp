@@ -1,5 +1,5 @@
 // What the player sees of a level along its proofs: where the view holds the hero, and what hides
-// under the heads-up display.
+// under the heads-up display or behind its buttons.
 #pragma once
 
 #include <filesystem>
@@ -32,6 +32,9 @@ struct Framing {
   double ahead_share = 0;  ///< The median share of the view's width before a running hero.
   Hiding threats;          ///< Enemies, creatures, their shots and hazards.
   Hiding pickups;
+  /// Threats and pickups that stood behind an on-screen button drawn above 30% opacity for
+  /// more than 6 steps of their first half-second on screen, along the proofs played by touch.
+  Hiding behind_buttons;
   int proofs = 0;  ///< Played; a missing proof is skipped.
 };
 

@@ -106,8 +106,9 @@ std::string hidden_things(const Hiding& hiding) {
 
 std::string where_hidden(const Framing& framing) {
   std::string text;
-  for (const auto& [what, hiding] :
-       {std::pair{"threats", framing.threats}, {"pickups", framing.pickups}}) {
+  for (const auto& [what, hiding] : {std::pair{"threats", framing.threats},
+                                     {"pickups", framing.pickups},
+                                     {"behind buttons", framing.behind_buttons}}) {
     if (hiding.things.empty()) continue;
     text += fmt::format("{}{}: {}", text.empty() ? "" : "; ", what, hidden_things(hiding));
   }
@@ -118,13 +119,15 @@ std::string where_hidden(const Framing& framing) {
 void print_framings(const Catalog& catalog, const std::vector<Level>& levels,
                     const std::filesystem::path& proofs) {
   const std::vector<Framing> framings = framing_of(catalog, levels, proofs);
-  fmt::print("{:<6}{:>7}{:>7}{:>16}{:>16}{:>8}  {}\n", "level", "feet", "ahead", "threats hidden",
-             "pickups hidden", "proofs", "where hidden things began to be");
+  fmt::print("{:<6}{:>7}{:>7}{:>16}{:>16}{:>16}{:>8}  {}\n", "level", "feet", "ahead",
+             "threats hidden", "pickups hidden", "behind buttons", "proofs",
+             "where hidden things began to be");
   for (std::size_t i = 0; i < levels.size(); ++i) {
     const Framing& framing = framings[i];
-    fmt::print("{:<6}{:>6.0f}%{:>6.0f}%{:>16}{:>16}{:>8}  {}\n", levels[i].room().name.substr(6),
-               100 * framing.feet_share, 100 * framing.ahead_share, hiding(framing.threats),
-               hiding(framing.pickups), framing.proofs, where_hidden(framing));
+    fmt::print("{:<6}{:>6.0f}%{:>6.0f}%{:>16}{:>16}{:>16}{:>8}  {}\n",
+               levels[i].room().name.substr(6), 100 * framing.feet_share, 100 * framing.ahead_share,
+               hiding(framing.threats), hiding(framing.pickups), hiding(framing.behind_buttons),
+               framing.proofs, where_hidden(framing));
   }
 }
 
@@ -179,6 +182,11 @@ The columns of --framing, along every proof of the level at 1920 x 1080:
               for over half a second, in the worst proof, and the longest any one stayed
   pickups hidden
               the same of flesh, fire and health
+  behind buttons
+              threats and pickups with a quarter or more of their body behind an on-screen
+              button drawn above 30% opacity, along the proofs played as if by touch (one touch
+              away from the buttons at the start): how many stayed there for over 6 steps of
+              their first half-second on screen, in the worst proof, and the longest any one did
 and where each thing that stayed hidden began to be, by its picture and place.)");
   CLI11_PARSE(app, argc, argv);
 

@@ -120,6 +120,63 @@ TEST(Hud, ShowsTheCountersAndForAWhileTheLevelsName) {
   EXPECT_THAT(game.step().gui_frames(sprite_number_small), ElementsAre(0, 7, 1, 2));
 }
 
+/// Where the HUD puts the fire button's origin on a display of 1920 x 1080.
+constexpr Point fire_button{1800, 720};
+/// A tap between two steps, away from every touch zone of a level.
+constexpr const char* touch_nothing = "touch 0 960 400\nlift 0\nstep 1";
+
+std::optional<Picture> fire_button_picture(Playtest& game) {
+  for (const Picture& it : game.gui_pictures(arrow_buttons)) {
+    if (it.at == fire_button) return it;
+  }
+  return std::nullopt;
+}
+
+TEST(HudButtons, FadeWithinSixStepsWhileWhatMattersIsBehindThem) {
+  for (const auto& [object, matters] :
+       std::vector<std::pair<const char*, bool>>{{"object_caveman1", true},
+                                                 {"object_health", true},
+                                                 {"object_danger", true},
+                                                 {"object_level_end", true},
+                                                 {"object_checkpoint", false}}) {
+    Arena game(4);
+    game.run(touch_nothing);
+    const Box& view = game.world().camera.view();
+    game.place(object, {view.left + fire_button.x, arena::enemy_y});
+    int steps_seen_above = 0;
+    for (int i = 0; i < 20; ++i) {
+      if (fire_button_picture(game.step())->opacity > 0.3) ++steps_seen_above;
+    }
+    if (!matters) {
+      EXPECT_EQ(steps_seen_above, 20) << object;
+      continue;
+    }
+    EXPECT_LE(steps_seen_above, 6) << object;
+    EXPECT_LE(fire_button_picture(game)->opacity, 0.3) << object;
+
+    const Picture raised = *fire_button_picture(game);
+    const Picture pressed = *fire_button_picture(game.run("press 32\nstep 1"));
+    EXPECT_EQ(pressed.frame, raised.frame + 1) << object;
+    EXPECT_LE(pressed.opacity, 0.3) << object;
+    game.run("release 32\nstep 1");
+    game.put_hero(arena::start - Point{1000, 0});
+    game.step(12);
+    EXPECT_GT(fire_button_picture(game)->opacity, 0.9) << object << " has gone";
+  }
+}
+
+TEST(HudButtons, AreFaintOutlinesOnTheKeysAndGlassOnceTouched) {
+  Arena game(4);
+  game.run("press 39\npress 38\npress 32");
+  for (int i = 0; i < 60; ++i) {
+    const std::vector<Picture> buttons = game.step().gui_pictures(arrow_buttons);
+    ASSERT_EQ(buttons.size(), 4);
+    for (const Picture& button : buttons) ASSERT_LE(button.opacity, 0.3) << "step " << i;
+  }
+  game.run("release 39\nrelease 38\nrelease 32").run(touch_nothing);
+  for (const Picture& button : game.gui_pictures(arrow_buttons)) EXPECT_GT(button.opacity, 0.9);
+}
+
 TEST(Parallax, ScrollsEachLayerWithThisStepsCamera) {
   for (const auto& [room, factors] :
        std::vector<std::pair<const char*, std::vector<double>>>{{"level_11", {1, 0.85, 0.75}},

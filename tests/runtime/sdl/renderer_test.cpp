@@ -23,7 +23,7 @@ struct Sheet {
   Surface surface;
 };
 
-TEST(Blit, CopiesBlendsMirrorsAndClipsAboutTheOrigin) {
+TEST(Blit, CopiesBlendsFadesMirrorsAndClipsAboutTheOrigin) {
   std::array<Pixel, 4> picture{red, blue, 0, half_white};
   const Bitmap bitmap({picture.data(), 4, 1, 4}, {-1, 0}, {1, 1});
   Sheet sheet(5, 2, 0xff000000);
@@ -31,6 +31,9 @@ TEST(Blit, CopiesBlendsMirrorsAndClipsAboutTheOrigin) {
   blit(sheet.surface, {0, 0, 4, 2}, bitmap, {4, 2, true, true});
   EXPECT_THAT(sheet.pixels, ElementsAre(red, blue, 0xff000000, 0xff808080, 0xff000000,  //
                                         0xff000000, 0xff808080, 0xff000000, blue, 0xff000000));
+  Sheet faded(3, 1, 0xff000000);
+  blit(faded.surface, faded.surface.rect(), bitmap, {.x = 1, .opacity = full_weight / 2});
+  EXPECT_THAT(faded.pixels, ElementsAre(0xff7f0000, 0xff00007f, 0xff000000));
 }
 
 TEST(Renderer, LeavesNoSeamInTheBackdropOrTheGroundAtAnyScale) {

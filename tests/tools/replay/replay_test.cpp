@@ -59,6 +59,8 @@ TEST(Replay, DumpsTheStateAsTheLastStepDrewIt) {
   EXPECT_THAT(dump["gui"],
               testing::Contains(json::parse(
                   R"({"sprite": "druvan_hearth_score", "frame": 0, "x": 75, "y": 37.5})")));
+  EXPECT_EQ(dump["buttons"], json::parse(R"({"left": 0.28, "right": 0.28, "jump": 0.28,
+                                              "fire": 0})"));
   EXPECT_EQ(dump["started"], json::array({"sound_jump"}));
 }
 

@@ -45,7 +45,10 @@ TEST(Census, KnowsWhatAnObjectIsByItsClass) {
       {"object_crocodile1_walks", Role::creature},
       {"object_mechanics", Role::hazard},
       {"object_bomb1_controller", Role::hazard},
+      {"object_tech_bullet", Role::shot},
+      {"object_grenade1_idle", Role::shot},
       {"object_health", Role::pickup},
+      {"object_level_end", Role::level_end},
       {"object_firelight", Role::other},
       {"object_checkpoint", Role::other}};
   for (const auto& [name, role] : table) {
