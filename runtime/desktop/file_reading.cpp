@@ -9,6 +9,8 @@
 #include <cstring>
 #include <optional>
 
+#include "runtime/descriptor.hpp"
+
 namespace vusk {
 namespace {
 
@@ -23,20 +25,6 @@ struct FileCategory : std::error_category {
   std::string message(int /*condition*/) const override { return "it is not a plain file"; }
 };
 
-/// Closes the file however the read ends.
-struct Descriptor {
-  explicit Descriptor(int opened) : number(opened) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  Descriptor(Descriptor&&) = delete;
-  Descriptor& operator=(Descriptor&&) = delete;
-  ~Descriptor() {
-    if (number >= 0) close(number);
-  }
-
-  int number;
-};
-
 /// The plain file open to be read, with its size; none if it is missing.
 std::optional<std::size_t> open_plain(const std::filesystem::path& file, Descriptor& in) {
   // Not blocking, so that a pipe in the file's place cannot stop the game before it is found out.
@@ -49,18 +37,6 @@ std::optional<std::size_t> open_plain(const std::filesystem::path& file, Descrip
   if (fstat(in.number, &status) != 0) fail();
   if (!S_ISREG(status.st_mode)) throw std::system_error(not_a_plain_file());
   return static_cast<std::size_t>(status.st_size);
-}
-
-/// Up to `bytes` from the file's present place; fewer only at its end.
-std::size_t read_some(int descriptor, char* into, std::size_t bytes) {
-  std::size_t filled = 0;
-  while (filled < bytes) {
-    const ssize_t got = read(descriptor, into + filled, bytes - filled);
-    if (got == 0) break;
-    if (got < 0 && errno != EINTR) fail();
-    filled += got > 0 ? static_cast<std::size_t>(got) : 0;
-  }
-  return filled;
 }
 
 }  // namespace
