@@ -8,19 +8,30 @@ IniStore::IniStore(std::shared_ptr<const SavedLookup> loaded)
     : loaded_(loaded ? std::move(loaded) : std::make_shared<SavedMap>()),
       written_(std::make_shared<const SavedValues>()) {}
 
-double IniStore::read(std::string_view key, double fallback) const {
+std::optional<double> IniStore::held(std::string_view key) const {
   if (const auto found = written_->find(key); found != written_->end()) return found->second;
-  return loaded_->find(key).value_or(fallback);
+  return loaded_->find(key);
+}
+
+double IniStore::read(std::string_view key, double fallback) const {
+  return held(key).value_or(fallback);
 }
 
 void IniStore::write(std::string_view key, double value) {
-  const auto found = written_->find(key);
-  const std::optional<double> held = found != written_->end() ? found->second : loaded_->find(key);
-  if (held == value) return;
+  change(key, {.value = value, .merge = Merge::replace});
+}
+
+void IniStore::raise(std::string_view key, double value) {
+  if (const std::optional<double> known = held(key); known && *known >= value) return;
+  change(key, {.value = value, .merge = Merge::raise});
+}
+
+void IniStore::change(std::string_view key, SavedChange change) {
+  if (held(key) == change.value) return;
   auto changed = std::make_shared<SavedValues>(*written_);
-  changed->insert_or_assign(std::string(key), value);
+  changed->insert_or_assign(std::string(key), change.value);
   written_ = std::move(changed);
-  changed_ = true;
+  unflushed_.insert_or_assign(std::string(key), change);
 }
 
 SavedValues IniStore::values() const {
@@ -30,7 +41,8 @@ SavedValues IniStore::values() const {
 }
 
 void IniStore::flush(SaveMedium& medium) {
-  if (std::exchange(changed_, false)) medium.store(*written_);
+  if (unflushed_.empty()) return;
+  medium.store(std::exchange(unflushed_, {}));
 }
 
 }  // namespace vusk

@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "runtime/descriptor.hpp"
+
 namespace vusk {
 namespace {
 
@@ -22,20 +24,6 @@ constexpr std::size_t block_bytes = 1 << 16;
 
 [[noreturn]] void fail() { throw std::runtime_error(std::generic_category().message(errno)); }
 
-/// Closes the file however the read ends.
-struct Descriptor {
-  explicit Descriptor(int opened) : number(opened) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  Descriptor(Descriptor&&) = delete;
-  Descriptor& operator=(Descriptor&&) = delete;
-  ~Descriptor() {
-    if (number >= 0) close(number);
-  }
-
-  int number;
-};
-
 std::string read_plain_file(const std::filesystem::path& file) {
   // Not blocking, so that a pipe in the file's place is found out rather than waited on.
   const Descriptor in(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
@@ -43,14 +31,13 @@ std::string read_plain_file(const std::filesystem::path& file) {
   struct stat status {};
   if (fstat(in.number, &status) != 0) fail();
   if (!S_ISREG(status.st_mode)) throw std::runtime_error("is not a plain file");
+  // One byte more than it holds, so that a file that grows as it is read is read to its end.
   std::string text(static_cast<std::size_t>(status.st_size) + 1, '\0');
   std::size_t filled = 0;
   for (;;) {
     if (filled == text.size()) text.resize(2 * filled + block_bytes);
-    const ssize_t got = read(in.number, text.data() + filled, text.size() - filled);
-    if (got == 0) break;
-    if (got < 0 && errno != EINTR) fail();
-    filled += got > 0 ? static_cast<std::size_t>(got) : 0;
+    filled += read_some(in.number, text.data() + filled, text.size() - filled);
+    if (filled < text.size()) break;
   }
   text.resize(filled);
   return text;

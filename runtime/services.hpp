@@ -60,11 +60,27 @@ struct SavedMap : SavedLookup {
   SavedValues values;
 };
 
+/// How a written value meets the one that another copy of the game may have stored since.
+enum class Merge {
+  replace,
+  raise,  ///< Stored only over a lower value: progress and best scores never go back.
+};
+
+struct SavedChange {
+  double value = 0;
+  Merge merge = Merge::replace;
+
+  bool operator==(const SavedChange&) const = default;
+};
+
+using SavedChanges = std::map<std::string, SavedChange, std::less<>>;
+
 /// Where the saved values outlive the game.
 struct SaveMedium : Service {
   virtual std::shared_ptr<const SavedLookup> load() { return std::make_shared<SavedMap>(); }
-  /// Called with every value written since the load, at the end of each step that changed one.
-  virtual void store(const SavedValues& /*written*/) {}
+  /// Called at the end of each step that changed a value, with the values changed since the last
+  /// call: another copy of the game may have written the others since.
+  virtual void store(const SavedChanges& /*changed*/) {}
 };
 
 using Date = std::chrono::sys_seconds;

@@ -72,7 +72,7 @@ void Title::key_release(World& world, Key key) {
 }
 
 void Title::step(World& world) {
-  store(world, saved::level);
+  store_progress(world, world.global.level);
   parade_.step(world);
 }
 

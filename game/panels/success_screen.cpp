@@ -63,7 +63,7 @@ void SuccessScreen::keep_best_score(World& world) {
   if (!finished_) return;
   const std::string key = finished_->highscore_key();
   panel_.if_highscore = greater(panel_.tempscore, world.save.read(key, 0));
-  if (panel_.if_highscore) world.save.write(key, panel_.tempscore);
+  if (panel_.if_highscore) world.save.raise(key, panel_.tempscore);
 }
 
 void SuccessScreen::scatter_sparkles(World& world) {

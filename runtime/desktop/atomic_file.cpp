@@ -1,6 +1,5 @@
 #include "runtime/desktop/atomic_file.hpp"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/stat.h>
@@ -15,15 +14,16 @@
 #include <system_error>
 #include <utility>
 
-#include "runtime/owned.hpp"
+#include "runtime/desktop/file_reading.hpp"
 
 namespace vusk {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int most_links = 40;          // As many as the system follows before it gives up.
-constexpr mode_t new_file_mode = 0666;  // Less the user's umask, as for any new file.
+constexpr int most_links = 40;            // As many as the system follows before it gives up.
+constexpr mode_t new_file_mode = 0666;    // Less the user's umask, as for any new file.
+constexpr mode_t new_folder_mode = 0777;  // The same.
 constexpr mode_t permission_bits = 07777;
 /// No writer holds its draft so long: one that is older was left by a copy that is gone.
 constexpr auto abandoned_draft_age = std::chrono::hours(1);
@@ -32,13 +32,12 @@ void require(bool success) {
   if (!success) throw std::system_error(errno, std::generic_category());
 }
 
-/// The file that a chain of links ends at. Writing there keeps the links, and whoever put them.
-fs::path link_target(fs::path file) {
-  std::error_code error;
-  for (int link = 0; link < most_links && fs::is_symlink(file, error); ++link) {
-    file = file.parent_path() / fs::read_symlink(file);
-  }
-  return file;
+/// The new name, or the new file in it, is on the disk only once the folder is.
+void sync_folder(const fs::path& folder) {
+  const int entries = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (entries < 0) return;
+  fsync(entries);
+  close(entries);
 }
 
 /// Which machine, since it started, and which of its sets of process numbers this process is
@@ -108,15 +107,16 @@ class Draft {
     require(fchmod(descriptor_, old.st_mode & permission_bits) == 0);
   }
 
-  /// Returns once the content is on the disk, with the stamp that it has there.
-  FileStamp write(std::string_view content) const {
-    while (!content.empty()) {
-      const ssize_t written = ::write(descriptor_, content.data(), content.size());
-      require(written > 0 || (written < 0 && errno == EINTR));
-      content.remove_prefix(written > 0 ? static_cast<std::size_t>(written) : 0);
+  /// Returns once the content is on the disk.
+  void write(std::span<const std::string_view> content) const {
+    for (std::string_view piece : content) {
+      while (!piece.empty()) {
+        const ssize_t written = ::write(descriptor_, piece.data(), piece.size());
+        require(written > 0 || (written < 0 && errno == EINTR));
+        piece.remove_prefix(written > 0 ? static_cast<std::size_t>(written) : 0);
+      }
     }
     require(fsync(descriptor_) == 0);
-    return stamp_of_open(descriptor_);
   }
 
   void replace(const fs::path& target) {
@@ -154,20 +154,44 @@ void sweep_drafts(const fs::path& target, std::uint64_t numbering) noexcept try 
 
 }  // namespace
 
-FileStamp replace_file(const fs::path& file, std::string_view content) {
-  const fs::path target = fs::absolute(link_target(file));
-  const fs::path folder = target.parent_path();
-  fs::create_directories(folder);
+fs::path landing_place(const fs::path& file) {
+  fs::path place = file;
+  std::error_code error;
+  for (int link = 0; link < most_links && fs::is_symlink(place, error); ++link) {
+    place = place.parent_path() / fs::read_symlink(place);
+  }
+  return fs::absolute(place);
+}
+
+void make_folders(const fs::path& folder) {
+  std::error_code error;
+  if (fs::is_directory(folder, error)) return;
+  make_folders(folder.parent_path());
+  if (mkdir(folder.c_str(), new_folder_mode) != 0) {
+    require(errno == EEXIST);
+    if (!fs::is_directory(folder, error)) throw std::system_error(ENOTDIR, std::generic_category());
+    return;
+  }
+  sync_folder(folder.parent_path());
+}
+
+void replace_at(const fs::path& place, std::span<const std::string_view> content) {
+  struct stat old {};
+  if (lstat(place.c_str(), &old) == 0) {
+    if (!S_ISREG(old.st_mode)) throw std::system_error(not_a_plain_file());
+  } else {
+    require(errno == ENOENT);
+  }
+  const fs::path folder = place.parent_path();
+  make_folders(folder);
   // Asked once a write and never kept: a copy of the game may be forked into other numbers.
   const std::uint64_t numbering = process_numbering();
-  Draft draft(target, numbering);
-  draft.keep_mode_of(target);
-  const FileStamp written = draft.write(content);
-  draft.replace(target);
-  // The new name is on the disk only once its folder is.
-  if (const Owned<DIR, closedir> entries{opendir(folder.c_str())}) fsync(dirfd(entries.get()));
-  sweep_drafts(target, numbering);
-  return written;
+  Draft draft(place, numbering);
+  draft.keep_mode_of(place);
+  draft.write(content);
+  draft.replace(place);
+  sync_folder(folder);
+  sweep_drafts(place, numbering);
 }
 
 }  // namespace vusk

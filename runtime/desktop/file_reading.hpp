@@ -1,38 +1,29 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <filesystem>
-#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 namespace vusk {
 
-/// What tells one version of a file from the next: every write puts a new file in its place.
-struct FileStamp {
-  std::uint64_t device = 0;
-  std::uint64_t inode = 0;
-  std::int64_t size = 0;
-  std::int64_t changed_seconds = 0;
-  std::int64_t changed_nanoseconds = 0;
+/// The fault of a pipe, a device, a folder or anything else but a plain file where a file is
+/// kept: it is neither read nor replaced.
+std::error_code not_a_plain_file();
 
-  bool operator==(const FileStamp&) const = default;
-};
+/// The first `most_bytes` of the file, or nothing if it is missing. Throws a std::system_error if
+/// it is there and cannot be read to the end of them, since what was read may be only part of it,
+/// or if it is no plain file.
+std::string read_file(const std::filesystem::path& file, std::size_t most_bytes);
 
-struct FileContent {
-  std::string text;
-  /// None if there is no such file, or it is no plain file.
-  std::optional<FileStamp> stamp;
-};
+/// Whether `read_file` would give these pieces of text, one after another. Throws as `read_file`
+/// does.
+bool holds(const std::filesystem::path& file, std::size_t most_bytes,
+           std::span<const std::string_view> pieces);
 
-/// The first `most_bytes` of the file, which may be missing. Throws a std::system_error if it is
-/// there and cannot be read to the end of them, since what was read may be only part of it.
-FileContent read_file(const std::filesystem::path& file, std::size_t most_bytes);
-
-/// The file's stamp as it is now, with no content. Throws as `read_file` does.
-std::optional<FileStamp> stamp_of(const std::filesystem::path& file);
-
-/// The stamp of a plain file that is open. Throws a std::system_error.
-FileStamp stamp_of_open(int descriptor);
+/// Throws as `read_file` would, without opening the file.
+void require_plain_or_missing(const std::filesystem::path& file);
 
 }  // namespace vusk

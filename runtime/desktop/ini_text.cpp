@@ -144,26 +144,41 @@ SavedValues IniText::all() const {
   return values;
 }
 
-std::string IniText::with(const SavedValues& values) const {
-  std::string text(section_heading);
+std::vector<std::string_view> IniText::with(const SavedValues& values, std::string& lines) const {
+  // All the lines first, so that the views into them stay where they are.
+  lines.clear();
   std::vector<std::pair<std::size_t, const SavedValues::value_type*>> changed;
   for (const auto& entry : values) {
     if (const std::optional<std::size_t> line = last_line_of(entry.first)) {
       changed.emplace_back(*line, &entry);
     } else {
-      text += fmt::format("{}={}\n", entry.first, entry.second);
+      lines += fmt::format("{}={}\n", entry.first, entry.second);
     }
   }
+  const std::size_t added_bytes = lines.size();
   std::ranges::sort(changed);
-  text.reserve(text_.size() + text.size());
-  std::size_t copied = section_heading.size();
+  std::vector<std::size_t> ends_of_changed;
   for (const auto& [line, entry] : changed) {
-    text.append(text_, copied, line - copied);
-    text += fmt::format("{}={}\n", entry->first, entry->second);
-    copied = text_.find('\n', line) + 1;
+    lines += fmt::format("{}={}\n", entry->first, entry->second);
+    ends_of_changed.push_back(lines.size());
   }
-  text.append(text_, copied);
-  return text;
+
+  const std::string_view text(text_);
+  const std::string_view all_lines(lines);
+  // New keys go under the heading, which every text begins with.
+  std::vector<std::string_view> pieces{text.substr(0, section_heading.size()),
+                                       all_lines.substr(0, added_bytes)};
+  std::size_t copied = section_heading.size();
+  std::size_t copied_line = added_bytes;
+  for (std::size_t index = 0; index < changed.size(); ++index) {
+    const std::size_t line = changed[index].first;
+    pieces.push_back(text.substr(copied, line - copied));
+    pieces.push_back(all_lines.substr(copied_line, ends_of_changed[index] - copied_line));
+    copied = text.find('\n', line) + 1;
+    copied_line = ends_of_changed[index];
+  }
+  pieces.push_back(text.substr(copied));
+  return pieces;
 }
 
 }  // namespace vusk

@@ -22,8 +22,10 @@ class IniText : public SavedLookup {
   std::optional<double> find(std::string_view key) const override;
   SavedValues all() const override;
 
-  /// The whole text, with these values in place of those it held.
-  std::string with(const SavedValues& values) const;
+  /// The whole text, with these values in place of those it held: stretches of this text, and of
+  /// `lines` where a line is new or changed. A save may be large, and the pieces are written out
+  /// without being put together.
+  std::vector<std::string_view> with(const SavedValues& values, std::string& lines) const;
 
  private:
   /// The line at that place in the text, if it gives that key a value.

@@ -20,7 +20,7 @@ constexpr std::size_t largest_list_bytes = std::size_t{1} << 20;
 json read_list(const std::filesystem::path& file) {
   std::string text;
   try {
-    text = read_file(file, largest_list_bytes + 1).text;
+    text = read_file(file, largest_list_bytes + 1);
   } catch (const std::system_error&) {
     return json::array();
   }
@@ -41,7 +41,8 @@ void write_list(const std::filesystem::path& file, const json& list) {
   try {
     replace_file(file, list.dump(1) + '\n');
   } catch (const std::system_error&) {
-    // A lost reminder costs the player nothing, and the save file reports the same fault.
+    // A lost reminder costs the player nothing, and the save file reports the same fault. Anything
+    // but a plain file in its place, such as a link to a device, is left as it is.
   }
 }
 

@@ -50,8 +50,10 @@ fs::path user_folder(const char* application) {
       data && !is_root(*data)) {
     return *data / application;
   }
+  // A home that the environment names is the home: if it is a file, or missing, there is none to
+  // save in, rather than one elsewhere that the user did not name.
   std::optional<fs::path> home = absolute_folder("HOME");
-  if (!is_usable(home)) home = account_home();
+  if (!home) home = account_home();
   if (!is_usable(home)) return {};
   return *home / ".local" / "share" / application;
 }

@@ -139,6 +139,18 @@ TEST_F(Desktop, SavesInTheHomeIfTheDataFolderIsEmptyRelativeOrTheRoot) {
   }
 }
 
+TEST_F(Desktop, WithAHomeThatIsAFileItSaysSoAndPlaysOnWithoutSaving) {
+  const fs::path home = folder / "home";
+  std::ofstream(home) << "not a folder";
+  const Process game(game_command(
+      VUSK_PROGRAM, fmt::format("{} XDG_DATA_HOME= HOME='{}'", display, home.string())));
+  ASSERT_TRUE(eventually(
+      [&] { return fs::exists(errors.path) && read_text(errors.path).ends_with('\n'); }));
+  EXPECT_EQ(read_text(errors.path), "vusk: no home folder to save in: progress is not kept\n");
+  xdotool("search --sync --name Vusk");
+  EXPECT_EQ(read_text(home), "not a folder");
+}
+
 TEST_F(Desktop, SaysInOneLineThatNoBrowserOpenedALink) {
   const fs::path opener = folder / "bin/xdg-open";
   fs::create_directories(opener.parent_path());

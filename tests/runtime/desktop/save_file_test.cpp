@@ -1,15 +1,20 @@
 #include "runtime/desktop/save_file.hpp"
 
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <iostream>
 #include <thread>
 
 #include "runtime/desktop/notification_file.hpp"
+#include "runtime/ini_store.hpp"
 #include "tests/support/playtest.hpp"
 
 namespace vusk {
@@ -17,16 +22,32 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 SavedValues loaded(const fs::path& file) { return SaveFile(file).load()->all(); }
+
+std::set<std::string> names_in(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+/// Changes that lay these values over whatever is stored.
+SavedChanges replacing(const SavedValues& values) {
+  SavedChanges changes;
+  for (const auto& [key, value] : values) changes.emplace(key, SavedChange{.value = value});
+  return changes;
+}
 
 TEST(SaveFile, ReadsBackEveryRealExactlyAndKeepsWhatItDoesNotKnow) {
   const ScratchFile file("save.ini", "[other]\nmusic=7\n[variables]\nname=Pip\nsound=nan\n");
   const SavedValues values{{"third", 1.0 / 3}, {"huge", -1.7e308}, {"tiny", 3e-300}, {"level", 36}};
   SaveFile save(file.path);
   EXPECT_EQ(save.load()->all(), SavedValues{});
-  save.store(values);
+  save.store(replacing(values));
   EXPECT_EQ(loaded(file.path), values);
   EXPECT_THAT(read_text(file.path), testing::AllOf(HasSubstr("[other]\nmusic=7"),
                                                    HasSubstr("name=Pip"), HasSubstr("level=36\n")));
@@ -37,7 +58,7 @@ TEST(SaveFile, ChangesAKeyWhereItLastStandsAndNothingElse) {
       "save.ini", "[variables]\nlevel = 3\nlevel=4\n[other]\nlevel=9\n[variables]\nmusic=1\n");
   SaveFile save(file.path);
   EXPECT_EQ(save.load()->find("level"), 4);
-  save.store({{"level", 5}, {"sound", 0}});
+  save.store(replacing({{"level", 5}, {"sound", 0}}));
   EXPECT_EQ(loaded(file.path), (SavedValues{{"level", 5}, {"music", 1}, {"sound", 0}}));
   EXPECT_EQ(read_text(file.path),
             "[variables]\nsound=0\nlevel = 3\nlevel=5\n[other]\nlevel=9\n[variables]\nmusic=1\n");
@@ -45,7 +66,7 @@ TEST(SaveFile, ChangesAKeyWhereItLastStandsAndNothingElse) {
   const ScratchFile marked("save.ini", "[variables]\nlevel=5\n\xEF\xBB\xBF\xEF\xBB\xBFlevel=99\n");
   SaveFile again(marked.path);
   const std::optional<double> level = again.load()->find("level");
-  again.store({{"music", 0}});
+  again.store(replacing({{"music", 0}}));
   EXPECT_EQ(loaded(marked.path).at("level"), level);
 }
 
@@ -55,10 +76,10 @@ TEST(SaveFile, KeepsTheKeysThatAnotherCopyWroteSinceItsLoad) {
   SaveFile second(file.path);
   first.load();
   second.load();
-  second.store({{"second", 1}});
-  first.store({{"first", 1}});
-  second.store({{"second", 2}});
-  first.store({{"first", 2}, {"level", 4}});
+  second.store(replacing({{"second", 1}}));
+  first.store(replacing({{"first", 1}}));
+  second.store(replacing({{"second", 2}}));
+  first.store(replacing({{"first", 2}, {"level", 4}}));
   EXPECT_EQ(loaded(file.path), (SavedValues{{"first", 2}, {"level", 4}, {"second", 2}}));
 }
 
@@ -66,7 +87,7 @@ TEST(SaveFile, KeepsTheModeThatItIsGiven) {
   const ScratchFile file("save.ini", "[variables]\nlevel=3\n");
   for (const fs::perms mode : {fs::perms::owner_read | fs::perms::owner_write, fs::perms::all}) {
     fs::permissions(file.path, mode);
-    SaveFile(file.path).store({{"level", 4}});
+    SaveFile(file.path).store(replacing({{"level", 4}}));
     EXPECT_EQ(fs::status(file.path).permissions(), mode);
   }
 }
@@ -99,6 +120,38 @@ TEST(SaveFile, AWriteThatChangesNothingTouchesNoDisk) {
   EXPECT_EQ(loaded(file.path).at("music"), 0);
 }
 
+/// The success screen of a copy of the game that has finished the level with that score.
+std::string finish(int level, int score) {
+  return fmt::format(
+      "goto start\nset tutorial6 0\nset curlevel {}\nset health_left 100\n"
+      "set tscore {}\ngoto level_success\nstep 1",
+      level, score);
+}
+
+TEST(SaveFile, AnOlderCopyNeverPutsBackLowerProgressOrBestScores) {
+  const ScratchFile file("game_variables.ini", "[variables]\nlevel=30\nhighscore11=50\n");
+  const std::string save = fmt::format("save {}\n", file.path.string());
+  Playtest older(save + "goto start\nstep 1");
+  Playtest newer(save + "goto start\nstep 1");
+  older.run(finish(1, 500));
+  newer.run(finish(1, 900));
+  newer.run(finish(36, 0));
+  const auto expect_newer_kept = [&](const char* after) {
+    SavedValues stored = loaded(file.path);
+    EXPECT_EQ(stored.at("highscore11"), 1000) << after;
+    EXPECT_EQ(stored.at("level"), 37) << after;
+    return stored;
+  };
+  // A change of the settings writes nothing else.
+  older.run("goto room_stngs\nstep 1\npress 77\nstep 1\nrelease 77\nstep 1");
+  EXPECT_EQ(expect_newer_kept("the settings").at("music"), 0);
+  // Each is better than what the older copy knows of, and worse than what is stored.
+  older.run(finish(1, 700));
+  older.run(finish(31, 0));
+  older.run("goto start\nstep 5");
+  expect_newer_kept("the older copy's own");
+}
+
 /// Many keys of one number, so that a torn file shows.
 SavedValues generation(double number) {
   SavedValues values;
@@ -113,7 +166,9 @@ class Writers {
     for (int writer = 0; writer < count; ++writer) {
       const pid_t id = fork();
       if (id == 0) {
-        for (int number = 1;; ++number) SaveFile(file).store(generation(writer * 1e6 + number));
+        for (int number = 1;; ++number) {
+          SaveFile(file).store(replacing(generation(writer * 1e6 + number)));
+        }
       }
       if (id > 0) ids_.push_back(id);
     }
@@ -131,7 +186,7 @@ class Writers {
 
 TEST(SaveFile, IsWholeWheneverTheProcessIsKilled) {
   const ScratchFile file("save.ini");
-  SaveFile(file.path).store(generation(0));
+  SaveFile(file.path).store(replacing(generation(0)));
   for (int round = 0; round < 100; ++round) {
     std::optional<Writers> writer(std::in_place, file.path, 1);
     std::this_thread::sleep_for(std::chrono::microseconds(2000 + 173 * round));
@@ -139,20 +194,73 @@ TEST(SaveFile, IsWholeWheneverTheProcessIsKilled) {
     SavedValues values = loaded(file.path);
     ASSERT_EQ(values, generation(values["key0"]));
   }
-  // The next write clears away what the killed ones left.
-  SaveFile(file.path).store(generation(0));
-  EXPECT_EQ(std::distance(fs::directory_iterator(file.path.parent_path()), {}), 1);
+  // The next write clears away what the killed ones left, and takes the lock that they held.
+  SaveFile(file.path).store(replacing(generation(1)));
+  EXPECT_EQ(loaded(file.path), generation(1));
+  EXPECT_THAT(names_in(file.path.parent_path()), ElementsAre("save.ini", "save.ini.lock"));
 }
 
 TEST(SaveFile, IsWholeWhileSeveralCopiesOfTheGameWriteIt) {
   const ScratchFile file("save.ini");
-  SaveFile(file.path).store(generation(0));
+  SaveFile(file.path).store(replacing(generation(0)));
   const Writers copies(file.path, 4);
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
   while (std::chrono::steady_clock::now() < end) {
     SavedValues values = loaded(file.path);
     ASSERT_EQ(values, generation(values["key0"]));
   }
+}
+
+/// Runs in a process of its own, with its standard error added to the file: a copy of the game
+/// that stores each of the values in turn, as the game does at the end of a step.
+pid_t copy_storing(const fs::path& file, const std::vector<SavedValues>& steps,
+                   const fs::path& errors) {
+  const pid_t id = fork();
+  if (id != 0) return id;
+  const int out = open(errors.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  if (out < 0 || dup2(out, STDERR_FILENO) < 0) _exit(2);
+  SaveFile save(file);
+  IniStore store(save.load());
+  for (const SavedValues& step : steps) {
+    for (const auto& [key, value] : step) store.write(key, value);
+    store.flush(save);
+  }
+  _exit(0);
+}
+
+TEST(SaveFile, CopiesThatWriteAtOnceKeepEachOthersLastValues) {
+  const ScratchFile file("save.ini", "[variables]\nlevel=30\n");
+  const ScratchFile errors("errors");
+  constexpr int writers = 6;
+  constexpr int steps = 200;
+  constexpr int one_shots = 100;
+  SavedValues expected{{"level", 30}};
+  std::vector<pid_t> ids;
+  // Copies that each count a key of their own up, while copies start, store a key and end.
+  for (int writer = 0; writer < writers; ++writer) {
+    const std::string key = fmt::format("writer{}", writer);
+    std::vector<SavedValues> counts;
+    for (int count = 1; count <= steps; ++count) counts.push_back({{key, count}});
+    ids.push_back(copy_storing(file.path, counts, errors.path));
+    expected[key] = steps;
+  }
+  for (int copy = 0; copy < one_shots; ++copy) {
+    const std::string key = fmt::format("once{}", copy);
+    ids.push_back(copy_storing(file.path, {{{key, 1}}}, errors.path));
+    expected[key] = 1;
+  }
+  for (const pid_t id : ids) {
+    int status = 0;
+    waitpid(id, &status, 0);
+    EXPECT_EQ(status, 0);
+  }
+  const SavedValues stored = loaded(file.path);
+  std::vector<std::string> lost;
+  for (const auto& [key, value] : expected) {
+    if (!stored.contains(key) || stored.at(key) != value) lost.push_back(key);
+  }
+  EXPECT_THAT(lost, testing::IsEmpty()) << lost.size() << " of " << expected.size();
+  EXPECT_EQ(read_text(errors.path), "");
 }
 
 /// Runs as the first process of a numbering of its own: its children count up to the number, and
@@ -166,7 +274,7 @@ TEST(SaveFile, IsWholeWhileSeveralCopiesOfTheGameWriteIt) {
     if (child == 0 && getpid() < number) _exit(0);
     if (child == 0) {
       if (write(ready, "!", 1) != 1) _exit(1);
-      for (int count = 1;; ++count) SaveFile(file).store(generation(-count));
+      for (int count = 1;; ++count) SaveFile(file).store(replacing(generation(-count)));
     }
     if (child >= number) pause();
     waitpid(child, nullptr, 0);
@@ -217,7 +325,7 @@ class SandboxedWriter {
 
 TEST(SaveFile, IsSavedBesideASandboxedCopyOfTheGame) {
   const ScratchFile file("save.ini");
-  SaveFile(file.path).store(generation(0));
+  SaveFile(file.path).store(replacing(generation(0)));
   testing::internal::CaptureStderr();
   const std::optional<SandboxedWriter> sandboxed(std::in_place, file.path);
   if (!sandboxed->is_writing()) {
@@ -226,7 +334,7 @@ TEST(SaveFile, IsSavedBesideASandboxedCopyOfTheGame) {
   }
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
   for (int number = 1; std::chrono::steady_clock::now() < end; ++number) {
-    SaveFile(file.path).store(generation(number));
+    SaveFile(file.path).store(replacing(generation(number)));
   }
   const std::string complaints = testing::internal::GetCapturedStderr();
   EXPECT_EQ(std::ranges::count(complaints, '\n'), 0) << complaints.substr(0, complaints.find('\n'));
@@ -238,7 +346,7 @@ TEST(SaveFile, ClearsAwayAnotherMachinesDraftOnlyOnceItIsLongAbandoned) {
   const fs::path abandoned = fs::path(file.path).concat(".1-1-0123456789abcdef.new");
   for (const fs::path& draft : {fresh, abandoned}) std::ofstream(draft) << "[variables]\n";
   fs::last_write_time(abandoned, fs::last_write_time(abandoned) - std::chrono::hours(2));
-  SaveFile(file.path).store({{"level", 2}});
+  SaveFile(file.path).store(replacing({{"level", 2}}));
   EXPECT_TRUE(fs::exists(fresh));
   EXPECT_FALSE(fs::exists(abandoned));
 }
@@ -250,10 +358,11 @@ TEST(SaveFile, WritesThroughALinkToItsTarget) {
   fs::create_symlink("../kept.ini", link);
   SaveFile save(link);
   save.load();
-  save.store({{"level", 2}});
+  save.store(replacing({{"level", 2}}));
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(loaded(target.path), (SavedValues{{"level", 2}}));
-  EXPECT_EQ(std::distance(fs::directory_iterator(target.path.parent_path()), {}), 2) << "a draft";
+  EXPECT_THAT(names_in(target.path.parent_path()),
+              ElementsAre("kept.ini", "kept.ini.lock", "linked"));
 }
 
 /// Runs in a process of its own. Changes the save twice under an obstacle and once without it, and
@@ -262,11 +371,11 @@ void save_despite(const fs::path& file, const std::function<void(bool)>& obstruc
   SaveFile save(file);
   save.load();
   obstruct(true);
-  save.store({{"level", 2}});
-  save.store({{"level", 3}});
+  save.store(replacing({{"level", 2}}));
+  save.store(replacing({{"level", 3}}));
   const bool old_is_whole = loaded(file) == SavedValues{{"level", 1}};
   obstruct(false);
-  save.store({{"level", 4}});
+  save.store(replacing({{"level", 4}}));
   _exit(old_is_whole && loaded(file) == SavedValues{{"level", 4}} ? 0 : 1);
 }
 
@@ -290,7 +399,7 @@ void save_unread(const fs::path& file) {
   if (getuid() == 0 && seteuid(nobody) != 0) _exit(2);
   SaveFile save(file);
   save.load();
-  save.store({{"level", 1}});
+  save.store(replacing({{"level", 1}}));
   _exit(0);
 }
 
@@ -301,17 +410,24 @@ TEST(SaveFileDeathTest, OneThatCouldNotBeOpenedIsNotReplaced) {
   EXPECT_EQ(loaded(file.path).at("level"), 37);
 }
 
-/// What the replay tool printed on standard error when it changed the save, whose reads fail once
-/// they have given that many bytes.
-std::string errors_of_failing_reads(const fs::path& save, const fs::path& file, int readable) {
+/// What the replay tool printed on standard error when it changed the save as the settings do,
+/// run with these variables set. It is stopped if it is still running after a while.
+std::string errors_of_storing(const fs::path& save, const std::string& variables = "") {
   const ScratchFile errors("errors");
-  std::system(fmt::format("printf 'save %s\\nstore music 0\\n' '{}' | FAILING_READS_OF='{}' "
-                          "FAILING_READS_AFTER={} LD_PRELOAD='{}' "
-                          "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0 '{}' - 2>'{}'",
-                          save.string(), file.string(), readable, VUSK_FAILING_READS, VUSK_REPLAY,
-                          errors.path.string())
-                  .c_str());
+  const int status = std::system(
+      fmt::format("printf 'save %s\\nstore music 0\\n' '{}' | timeout 60 env {} '{}' - 2>'{}'",
+                  save.string(), variables, VUSK_REPLAY, errors.path.string())
+          .c_str());
+  EXPECT_EQ(status, 0) << save;
   return read_text(errors.path);
+}
+
+/// The same, with the reads of the file failing once they have given that many bytes.
+std::string errors_of_failing_reads(const fs::path& save, const fs::path& file, int readable) {
+  return errors_of_storing(
+      save, fmt::format("FAILING_READS_OF='{}' FAILING_READS_AFTER={} LD_PRELOAD='{}' "
+                        "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0",
+                        file.string(), readable, VUSK_FAILING_READS));
 }
 
 TEST(SaveFile, OneThatCannotBeReadToItsEndIsNeverReplaced) {
@@ -338,6 +454,88 @@ TEST(SaveFile, OneThatCannotBeReadToItsEndIsNeverReplaced) {
   }
 }
 
+/// What stands at a file's place, told by what `lstat` says of it, and of what it links to.
+std::string kind_of(const fs::path& place) {
+  struct stat status {};
+  if (lstat(place.c_str(), &status) != 0) return "nothing";
+  if (S_ISLNK(status.st_mode)) return "link to " + fs::read_symlink(place).string();
+  if (S_ISFIFO(status.st_mode)) return "pipe";
+  if (S_ISCHR(status.st_mode)) {
+    return fmt::format("device {},{}", major(status.st_rdev), minor(status.st_rdev));
+  }
+  return fmt::format("mode {:o}", status.st_mode);
+}
+
+/// A device as the system has it, made in a scratch folder. Where that is not allowed, the
+/// system's own: then this is not root, who alone could replace it.
+std::optional<fs::path> device(const fs::path& folder, const char* name, unsigned minor_number) {
+  const fs::path made = folder / name;
+  if (mknod(made.c_str(), S_IFCHR | 0666, makedev(1, minor_number)) == 0) return made;
+  if (getuid() == 0 || geteuid() == 0) return std::nullopt;
+  return fs::path("/dev") / name;
+}
+
+TEST(SaveFile, WhatIsNoPlainFileIsLeftAloneAndSaidOnce) {
+  const ScratchFile scratch("save/game_variables.ini");
+  const fs::path save = scratch.path;
+  const fs::path folder = save.parent_path();
+  const fs::path nodes = folder.parent_path() / "nodes";
+  fs::create_directories(folder);
+  fs::create_directories(nodes);
+  const fs::path pipe = nodes / "pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0666), 0);
+  struct Row {
+    std::string name;
+    fs::path target;  ///< Where the link leads, if it is one.
+    std::string kind;
+  };
+  std::vector<Row> rows{{"a pipe", "", "pipe"}, {"a link to a pipe", pipe, "pipe"}};
+  for (const auto& [name, minor_number] : {std::pair{"null", 3U}, {"zero", 5U}, {"urandom", 9U}}) {
+    if (const std::optional<fs::path> made = device(nodes, name, minor_number)) {
+      rows.push_back(
+          {"a link to " + made->string(), *made, fmt::format("device 1,{}", minor_number)});
+    } else {
+      // Root may not make devices here, and the system's own are never put at risk.
+      std::cout << "left out: a link to " << name << '\n';
+    }
+  }
+  const std::set<std::string> made_nodes = names_in(nodes);
+  for (const auto& [name, target, kind] : rows) {
+    const fs::path notifications = folder / "notifications.json";
+    for (const fs::path& place : {save, notifications}) {
+      if (target.empty()) {
+        ASSERT_EQ(mkfifo(place.c_str(), 0666), 0);
+      } else {
+        fs::create_symlink(target, place);
+      }
+    }
+    const std::string before = kind_of(save);
+    EXPECT_THAT(errors_of_storing(save),
+                testing::MatchesRegex("[^\n]*game_variables.ini: progress cannot be saved: it is "
+                                      "not a plain file\n"))
+        << name;
+    // The reminder's file is read and written at every start, with nothing to say.
+    const pid_t reminder = fork();
+    if (reminder == 0) {
+      alarm(60);
+      NotificationFile start(notifications);
+      start.cancel(start.first_pending());
+      start.schedule({.title = "later"});
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(reminder, &status, 0);
+    EXPECT_EQ(status, 0) << name;
+    EXPECT_EQ(kind_of(target.empty() ? save : target), kind) << name;
+    EXPECT_EQ(kind_of(save), before) << name;
+    EXPECT_EQ(kind_of(notifications), before) << name;
+    EXPECT_THAT(names_in(folder), ElementsAre("game_variables.ini", "notifications.json")) << name;
+    EXPECT_EQ(names_in(nodes), made_nodes) << name;
+    fs::remove(save);
+    fs::remove(notifications);
+  }
+}
+
 TEST(SaveFile, AHugeOneIsReadOnlyAsFarAsASaveCanReach) {
   // Sparse, so that it takes no room on the disk.
   const ScratchFile save("save.ini", "[variables]\nlevel=30\n");
@@ -348,7 +546,7 @@ TEST(SaveFile, AHugeOneIsReadOnlyAsFarAsASaveCanReach) {
   if (id == 0) {
     SaveFile huge(save.path);
     const bool is_read = huge.load()->find("level") == 30;
-    huge.store({{"music", 0}});
+    huge.store(replacing({{"music", 0}}));
     _exit(is_read && NotificationFile(notifications.path).first_pending() == -1 ? 0 : 1);
   }
   int status = 0;
