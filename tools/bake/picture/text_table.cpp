@@ -21,10 +21,9 @@ std::string columns_in_other_languages(const std::vector<std::string>& texts) {
     const std::string_view language = TextTable::languages.at(column);
     const auto other = written_in_another(texts[column], language);
     if (!other) continue;
-    std::string marks;
-    for (const std::string& mark : other->marks) marks += (marks.empty() ? "" : ", ") + mark;
     found += fmt::format("{}the {} column reads as {} ({}), not {}", found.empty() ? "" : "; ",
-                         language, language_name(other->language), marks, language_name(language));
+                         language, language_name(other->language), fmt::join(other->marks, ", "),
+                         language_name(language));
   }
   return found;
 }
