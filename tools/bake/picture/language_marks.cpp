@@ -100,26 +100,30 @@ std::vector<std::string> words_in(std::string_view text) {
   return found;
 }
 
-}  // namespace
-
-std::vector<std::string> language_marks(std::string_view text, std::string_view language) {
-  const Language& it = language_coded(language);
+/// The letters and words in `text`, whose words are `words`, that of the four only `language`
+/// writes.
+std::vector<std::string> marks_of(const Language& language, std::string_view text,
+                                  const std::vector<std::string>& words) {
   std::vector<std::string> marks;
-  for (const std::string_view letter : it.letters) {
+  for (const std::string_view letter : language.letters) {
     if (text.find(letter) != std::string_view::npos) marks.emplace_back(letter);
   }
-  for (const std::string& word : words_in(text)) {
-    if (std::ranges::find(it.words, word) != it.words.end()) marks.push_back(word);
+  for (const std::string& word : words) {
+    if (std::ranges::find(language.words, word) != language.words.end()) marks.push_back(word);
   }
   return marks;
 }
 
+}  // namespace
+
 std::optional<OtherLanguage> written_in_another(std::string_view text, std::string_view language) {
-  std::size_t most = language_marks(text, language).size();
+  const Language& own = language_coded(language);
+  const std::vector<std::string> words = words_in(text);
+  std::size_t most = marks_of(own, text, words).size();
   std::optional<OtherLanguage> other;
   for (const Language& candidate : known) {
-    if (candidate.code == language) continue;
-    std::vector<std::string> marks = language_marks(text, candidate.code);
+    if (&candidate == &own) continue;
+    std::vector<std::string> marks = marks_of(candidate, text, words);
     if (marks.size() <= most) continue;
     most = marks.size();
     other = OtherLanguage{candidate.code, std::move(marks)};

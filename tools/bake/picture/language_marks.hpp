@@ -8,11 +8,8 @@
 
 namespace vusk::bake {
 
-/// The letters and words in `text` that, of English, Portuguese, Spanish and Turkish, only the
-/// language `en`, `pt`, `es` or `tr` writes.
-std::vector<std::string> language_marks(std::string_view text, std::string_view language);
-
-/// Another of the four languages whose marks the text shows more of than those of `language`,
+/// Another of English, Portuguese, Spanish and Turkish whose marks, the letters and words that
+/// only it writes, the text shows more of than those of `language` (`en`, `pt`, `es` or `tr`),
 /// with them; none if it shows most of its own, or of none, as a short text or a name may.
 struct OtherLanguage {
   std::string_view language;
