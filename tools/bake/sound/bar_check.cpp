@@ -38,6 +38,8 @@ struct Fraction {
 /// Thrown for what the check does not read; abc2midi then checks the score alone.
 struct Unread {};
 
+bool is_digit(char sign) { return std::isdigit(static_cast<unsigned char>(sign)) != 0; }
+
 /// A line of music, read a sign at a time.
 class Signs {
  public:
@@ -54,16 +56,15 @@ class Signs {
   }
   int whole_number() {
     int number = 0;
-    while (std::isdigit(static_cast<unsigned char>(next())) != 0)
-      number = 10 * number + take() - '0';
+    while (is_digit(next())) number = 10 * number + take() - '0';
     return number;
   }
   /// A note's factor: 2, /, /2, 3/2 or none.
   Fraction factor() {
     Fraction factor{1, 1};
-    if (std::isdigit(static_cast<unsigned char>(next())) != 0) factor.top = whole_number();
+    if (is_digit(next())) factor.top = whole_number();
     while (take_if('/')) {
-      const int below = std::isdigit(static_cast<unsigned char>(next())) != 0 ? whole_number() : 2;
+      const int below = is_digit(next()) ? whole_number() : 2;
       if (below == 0) throw Unread{};
       factor = factor * Fraction{1, below};
     }
@@ -93,10 +94,8 @@ class BarCheck {
  public:
   void read(const std::string& score) {
     std::istringstream lines(score);
-    int number = 0;
     for (std::string line; std::getline(lines, line);) {
-      ++number;
-      line_ = number;
+      ++line_;
       if (line.starts_with("%%MIDI program")) check_instrument(line);
       line = line.substr(0, line.find('%'));
       if (line.size() >= 2 && std::isalpha(static_cast<unsigned char>(line[0])) != 0 &&
@@ -161,7 +160,7 @@ class BarCheck {
 
   void read_sign(Signs& signs) {
     const char sign = signs.next();
-    const bool digit_follows = std::isdigit(static_cast<unsigned char>(signs.after_next())) != 0;
+    const bool digit_follows = is_digit(signs.after_next());
     if (sign == ' ' || sign == '\t' || sign == '-' || sign == '.' || sign == '\\') {
       signs.take();
     } else if (sign == '|' || sign == ':' || (sign == '[' && signs.after_next() == '|')) {
@@ -213,8 +212,7 @@ class BarCheck {
   /// Z rests for a bar, and Z4 for four.
   void read_rest_bars(Signs& signs) {
     signs.take();
-    const bool counted = std::isdigit(static_cast<unsigned char>(signs.next())) != 0;
-    const int bars = counted ? signs.whole_number() : 1;
+    const int bars = is_digit(signs.next()) ? signs.whole_number() : 1;
     if (started_) throw Unread{};
     bars_ += bars;
     resting_ = true;
