@@ -46,20 +46,20 @@ TEST(RowSlips, AChapterOutsideOneToFourOrNoneStopsTheRow) {
     .idle = vusk::sprite_gladiator_idle,
     .death = {.sprite = vusk::sprite_gladiator_dying},
 };)";
+  const auto with_chapter = [&](std::string_view chapter) {
+    std::string slip = row;
+    constexpr std::string_view blank = ".chapter = {},";
+    return slip.replace(slip.find(blank), blank.size(), chapter);
+  };
   for (const auto& [chapter, message] :
        {std::pair{".chapter = 5,", "EraChapter::a_rows_chapter_is_1_to_4()"},
         {"", "an enemy's row gives the .chapter of its era, 1 to 4"}}) {
-    std::string slip = row;
-    slip.replace(slip.find(".chapter = {},"), std::string_view(".chapter = {},").size(), chapter);
-    const auto [compiled, said] = compile(slip);
+    const auto [compiled, said] = compile(with_chapter(chapter));
     EXPECT_FALSE(compiled) << chapter;
     EXPECT_THAT(said, testing::HasSubstr("row.cpp:8:"));
     EXPECT_THAT(said, testing::HasSubstr(message));
   }
-  std::string fine = row;
-  fine.replace(fine.find(".chapter = {},"), std::string_view(".chapter = {},").size(),
-               ".chapter = 4,");
-  const auto [compiled, said] = compile(fine);
+  const auto [compiled, said] = compile(with_chapter(".chapter = 4,"));
   EXPECT_TRUE(compiled) << said;
 }
 
