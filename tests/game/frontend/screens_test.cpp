@@ -1,5 +1,3 @@
-#include <sstream>
-
 #include "build_settings.hpp"
 #include "game/frontend/carousel.hpp"
 #include "game/game.hpp"
@@ -21,6 +19,7 @@
 #include "names/sounds/sound_click_locked.hpp"
 #include "names/sounds/sound_player1.hpp"
 #include "tests/support/player.hpp"
+#include "tools/bake/picture/text_table.hpp"
 
 namespace vusk {
 namespace {
@@ -60,29 +59,17 @@ TEST(StartUp, ReplacesTheFirstReminderWithOneInThePlayersLanguage) {
   EXPECT_EQ(world.global.isAndroid, 0);
 }
 
-/// The words of a row of the game's texts, in the order of the languages.
-std::vector<std::string> text_row(std::string_view key) {
-  std::istringstream table(read_text(source_path("assets/texts.tsv")));
-  for (std::string line; std::getline(table, line);) {
-    std::vector<std::string> cells;
-    std::istringstream row(line);
-    for (std::string cell; std::getline(row, cell, '\t');) cells.push_back(cell);
-    if (cells.size() == language_count + 1 && cells[0] == key)
-      return {cells.begin() + 1, cells.end()};
-  }
-  throw std::runtime_error(fmt::format("the texts have no row {}", key));
-}
-
 TEST(StartUp, TheReminderCallsTheCrewByTheNameThatTheStoryAndTheEndGiveIt) {
   constexpr PerLanguage<std::string_view> crews{"Vusk", "Vuskue", "Morvassa", "Kelmo Drelsi"};
+  const bake::TextTable texts(source_path("assets/texts.tsv"));
   for (std::size_t language = 0; language < language_count; ++language) {
     const std::string crew(crews.at(language));
     Phone phone;
     phone.boot({.language = std::string(language_codes.at(language))});
     ASSERT_EQ(phone.pending.size(), 1);
     EXPECT_THAT(phone.pending[0].title, HasSubstr(crew)) << crew;
-    for (const std::string_view key : {"story_travellers", "story_off_we_go", "homeward"}) {
-      EXPECT_THAT(text_row(key).at(language), HasSubstr(crew)) << key;
+    for (const std::string key : {"story_travellers", "story_off_we_go", "homeward"}) {
+      EXPECT_THAT(texts.text(key, language_codes.at(language)), HasSubstr(crew)) << key;
     }
   }
 }
