@@ -45,7 +45,8 @@ class InstanceList {
     visit_first(all_.size(), visit);
   }
 
-  /// Looks at all that are active, in the order of their creation.
+  /// Looks at all that are active, in the order in which the list holds them: unlike `active`,
+  /// it neither sorts them by creation nor makes a list of them.
   template <class Visit>
   void look_at_each(const Visit& visit) const {
     for (const std::unique_ptr<Instance>& instance : all_) {

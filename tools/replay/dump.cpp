@@ -70,17 +70,13 @@ Json gui(const World& world) {
 
 /// Each on-screen button's opacity as drawn, that of its most opaque part; 0 where none is.
 Json buttons(const World& world) {
-  PerButton<double> opacities{};
+  PerButton<std::optional<ButtonLook>> looks;
   if (const RunController* controller = world.find<RunController>()) {
-    const PerButton<std::optional<ButtonLook>> looks = button_looks(world, controller->hud());
-    for (std::size_t i = 0; i < hud_button_count; ++i) {
-      if (looks[i]) opacities[i] = looks[i]->opacity;
-    }
+    looks = button_looks(world, controller->hud());
   }
   Json all;
-  for (const HudButton button :
-       {HudButton::left, HudButton::right, HudButton::jump, HudButton::fire}) {
-    all[std::string(name_of(button))] = real(opacities[static_cast<std::size_t>(button)]);
+  for (std::size_t i = 0; i < hud_button_count; ++i) {
+    all[std::string(name_of(static_cast<HudButton>(i)))] = real(looks[i] ? looks[i]->opacity : 0);
   }
   return all;
 }

@@ -146,16 +146,6 @@ class DropWatch {
   Drops drops_;
 };
 
-struct Watch {
-  bool played = false;  ///< Only a proof that there is.
-  std::vector<double> feet;
-  std::vector<double> ahead;
-  HidingWatch threats;
-  HidingWatch pickups;
-  Hiding behind_buttons;
-  DropWatch drops;
-};
-
 double share_above(const std::vector<double>& values, double limit) {
   if (values.empty()) return 0;
   return static_cast<double>(std::ranges::count_if(values, [&](double v) { return v > limit; })) /
@@ -233,20 +223,15 @@ class ButtonWatch {
   Hiding hiding_;
 };
 
-/// Along the keys as if played by touch: a touch away from the buttons before the first step
-/// shows them as glass.
-Hiding behind_buttons(World world, std::span<const KeyChange> keys) {
-  constexpr FingerId finger = 0;
-  world.input.touch(finger, world.global.display_centre());
-  world.input.lift(finger);
-  ButtonWatch watch;
-  const int last_step = keys.empty() ? 0 : keys.back().step;
-  play_keys(world, keys, last_step + 1, [&](const World& played) {
-    watch.look_at(played);
-    return true;
-  });
-  return watch.hiding();
-}
+struct Watch {
+  bool played = false;  ///< Only a proof that there is.
+  std::vector<double> feet;
+  std::vector<double> ahead;
+  HidingWatch threats;
+  HidingWatch pickups;
+  ButtonWatch behind_buttons;
+  DropWatch drops;
+};
 
 void look_at(const World& world, const Hero& hero, double run_px, Watch& watch) {
   const Box& view = world.camera.view();
@@ -270,7 +255,12 @@ void look_at(const World& world, const Hero& hero, double run_px, Watch& watch) 
   watch.pickups.forget_all_but(present);
 }
 
+/// Along the keys as if played by touch: a touch away from the buttons before the first step
+/// shows them as glass, and changes nothing else.
 void play_watching(World world, std::span<const KeyChange> keys, Watch& watch) {
+  constexpr FingerId finger = 0;
+  world.input.touch(finger, world.global.display_centre());
+  world.input.lift(finger);
   const int last_step = keys.empty() ? 0 : keys.back().step;
   double was_at = 0;
   play_keys(world, keys, last_step + 1, [&](const World& played) {
@@ -278,6 +268,7 @@ void play_watching(World world, std::span<const KeyChange> keys, Watch& watch) {
       look_at(played, *hero, hero->x - was_at, watch);
       was_at = hero->x;
     }
+    watch.behind_buttons.look_at(played);
     return true;
   });
 }
@@ -312,8 +303,6 @@ std::vector<Framing> framing_of(const Catalog& catalog, std::span<const Course> 
     const std::string script = text_of(proofs / attempts[i].file_name());
     if (script.empty()) return;
     play_watching(entered(catalog, attempts[i]), key_changes_of(script), watches[i]);
-    watches[i].behind_buttons =
-        behind_buttons(entered(catalog, attempts[i]), key_changes_of(script));
     watches[i].played = true;
   });
   std::vector<Framing> framings;
@@ -327,7 +316,7 @@ std::vector<Framing> framing_of(const Catalog& catalog, std::span<const Course> 
       std::ranges::copy(watches[i].ahead, back_inserter(all.ahead));
       framing.threats = worse(framing.threats, watches[i].threats.hiding());
       framing.pickups = worse(framing.pickups, watches[i].pickups.hiding());
-      framing.behind_buttons = worse(framing.behind_buttons, watches[i].behind_buttons);
+      framing.behind_buttons = worse(framing.behind_buttons, watches[i].behind_buttons.hiding());
       framing.drops = joined(framing.drops, watches[i].drops.drops());
       framing.high_feet_share =
           std::max(framing.high_feet_share, share_above(watches[i].feet, high_feet_share));
