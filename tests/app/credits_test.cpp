@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -88,13 +86,7 @@ constexpr std::array credited_programs{Credit{"abc2midi", "abcMIDI"},
 /// The file names of the shared libraries that the program loads, as the dynamic linker finds
 /// them.
 std::set<std::string> linked_libraries(const fs::path& program) {
-  const std::unique_ptr<FILE, int (*)(FILE*)> listing(
-      popen(fmt::format("ldd '{}'", program.string()).c_str(), "r"), pclose);
-  std::string text;
-  std::array<char, 4096> buffer{};
-  while (const std::size_t read = std::fread(buffer.data(), 1, buffer.size(), listing.get())) {
-    text.append(buffer.data(), read);
-  }
+  const std::string text = run_command(fmt::format("ldd '{}'", program.string())).output;
   std::set<std::string> names;
   std::istringstream lines(text);
   for (std::string first; lines >> first; lines.ignore(text.size(), '\n')) {

@@ -201,15 +201,6 @@ const Census& census_in(Level level) {
   return censuses.at(level.number() - 1);
 }
 
-/// Where the busiest screen's width of the way begins.
-double busiest_screen_x(const Census& census) {
-  for (auto first = census.threats.begin(); first != census.threats.end(); ++first) {
-    const auto beyond = std::lower_bound(first, census.threats.end(), *first + screen_px);
-    if (beyond - first == census.busiest_screen()) return *first;
-  }
-  return 0;
-}
-
 // Enough to keep the player busy, but never a wall: no screen's width of the way holds more than
 // five threats.
 // A bonus level's hero cannot stop, so it is held only to the pickups.
@@ -225,7 +216,7 @@ TEST_P(Layout, MeetsThePlayerWithAFairShareOfThreatsAndPickups) {
       << "ordinary level has " << fewest_threats << " to 5";
   EXPECT_LE(census.busiest_screen(), 5)
       << file() << ": " << census.busiest_screen() << " threats within 1,920 px from x "
-      << busiest_screen_x(census) << "; no screen's width of the way holds more than 5";
+      << census.busiest_stretch().from_x << "; no screen's width of the way holds more than 5";
 }
 
 TEST_P(Layout, ShowsEachNewKindOfEnemyAlone) {

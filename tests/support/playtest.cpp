@@ -1,6 +1,8 @@
 #include "tests/support/playtest.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <fstream>
 
 #include "runtime/draw_stage.hpp"
@@ -22,6 +24,18 @@ std::string read_text(const std::filesystem::path& file) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+Ran run_command(const std::string& command) {
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) throw std::runtime_error(command + " cannot be run");
+  Ran ran;
+  std::array<char, 4096> buffer{};
+  for (std::size_t read = 0; (read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
+    ran.output.append(buffer.data(), read);
+  }
+  ran.status = pclose(pipe);
+  return ran;
 }
 
 Playtest& Playtest::run(const std::string& script) {

@@ -24,6 +24,13 @@ std::filesystem::path source_path(const std::string& relative);
 
 std::string read_text(const std::filesystem::path& file);
 
+/// What a command of the shell printed, and its status as `pclose` tells it.
+struct Ran {
+  int status = 0;
+  std::string output;
+};
+Ran run_command(const std::string& command);
+
 /// The real game, played through replay scripts.
 class Playtest {
  public:

@@ -55,13 +55,14 @@ Role role_of(const ObjectType& object) { return role_of(*object.make()); }
 
 double x_of_level_end(const RoomMap& map) { return x_of_the(map, is_a<LevelEnd>); }
 
-int Census::busiest_screen() const {
-  std::size_t most = 0;
+Census::Stretch Census::busiest_stretch() const {
+  Stretch busiest;
   for (auto first = threats.begin(); first != threats.end(); ++first) {
     const auto beyond = std::lower_bound(first, threats.end(), *first + screen_px);
-    most = std::max(most, static_cast<std::size_t>(beyond - first));
+    const auto held = static_cast<int>(beyond - first);
+    if (held > busiest.threats) busiest = {.threats = held, .from_x = *first};
   }
-  return static_cast<int>(most);
+  return busiest;
 }
 
 Census census_of(const RoomMap& map) {

@@ -40,8 +40,14 @@ struct Census {
 
   double threats_per_screen() const { return static_cast<double>(threats.size()) / screens; }
   double pickups_per_screen() const { return pickups / screens; }
+  /// The screen's width of the way that holds the most threats.
+  struct Stretch {
+    int threats = 0;
+    double from_x = 0;  ///< Where it begins; 0 in a level without threats.
+  };
+  Stretch busiest_stretch() const;
   /// The most threats within a screen's width of the way.
-  int busiest_screen() const;
+  int busiest_screen() const { return busiest_stretch().threats; }
 };
 
 /// Where the level end stands; a map without one has no way through, and throws.

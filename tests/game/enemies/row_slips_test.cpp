@@ -1,7 +1,4 @@
 // A slip in an enemy's row stops the build, and the compiler's message names what is wrong.
-#include <array>
-#include <cstdio>
-
 #include "names/art/enemies/gladiator.hpp"
 #include "tests/support/playtest.hpp"
 
@@ -16,14 +13,8 @@ std::pair<bool, std::string> compile(const std::string& row) {
   const std::string command =
       fmt::format("LC_ALL=C '{}' -std=c++20 -fsyntax-only -I'{}' -I'{}' '{}' 2>&1", VUSK_CXX,
                   VUSK_SOURCE_DIR, VUSK_ASSET_HEADERS, source.path.string());
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) throw std::runtime_error(command + " cannot be run");
-  std::string said;
-  std::array<char, 4096> buffer{};
-  for (std::size_t read = 0; (read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
-    said.append(buffer.data(), read);
-  }
-  return {pclose(pipe) == 0, said};
+  const Ran ran = run_command(command);
+  return {ran.status == 0, ran.output};
 }
 
 TEST(RowSlips, ARowThatLeavesOutAPictureNamesTheFieldAndTheRow) {

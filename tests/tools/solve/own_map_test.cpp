@@ -1,30 +1,13 @@
 // A map of one's own, outside the game's levels, is proved, measured and framed by its path.
-#include <array>
-#include <cstdio>
-
 #include "names/rooms/level_success.hpp"
 #include "tests/support/playtest.hpp"
 
 namespace vusk {
 namespace {
 
-struct Outcome {
-  int status = 0;
-  std::string output;
-};
-
 /// vusk-solve with these arguments, and what it printed.
-Outcome solve(const std::string& arguments) {
-  const std::string command = fmt::format("'{}' {} 2>&1", VUSK_SOLVE, arguments);
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) throw std::runtime_error(command + " cannot be run");
-  Outcome outcome;
-  std::array<char, 4096> buffer{};
-  for (std::size_t read = 0; (read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
-    outcome.output.append(buffer.data(), read);
-  }
-  outcome.status = pclose(pipe);
-  return outcome;
+Ran solve(const std::string& arguments) {
+  return run_command(fmt::format("'{}' {} 2>&1", VUSK_SOLVE, arguments));
 }
 
 TEST(OwnMap, IsProvedMeasuredAndFramedAsAnOrdinaryLevel) {
@@ -32,7 +15,7 @@ TEST(OwnMap, IsProvedMeasuredAndFramedAsAnOrdinaryLevel) {
   const std::string map = source_path("tests/maps/census.tmx").string();
   const std::string out = fmt::format("--out '{}' '{}'", proofs.path.string(), map);
 
-  const Outcome proved = solve(out);
+  const Ran proved = solve(out);
   ASSERT_EQ(proved.status, 0) << proved.output;
   for (const std::string file : {"census_hero1", "census_hero2", "census_hero3", "census_hero4",
                                  "census_hero5", "from_checkpoint/census_hero4"}) {
@@ -42,14 +25,14 @@ TEST(OwnMap, IsProvedMeasuredAndFramedAsAnOrdinaryLevel) {
     EXPECT_EQ(Playtest(script).world().room(), rooms::level_success) << file;
   }
 
-  const Outcome measured = solve("--measure " + out);
+  const Ran measured = solve("--measure " + out);
   ASSERT_EQ(measured.status, 0) << measured.output;
   // Every kind in it is met for the first time, and every proof is found and wins.
   EXPECT_THAT(measured.output,
               testing::ContainsRegex("\ncensus +2.0 +3.0 +4 +3.0 .* [0-9]+% +[0-9]+  "
                                      "object_caveman2 600\n"));
 
-  const Outcome framed = solve("--framing " + out);
+  const Ran framed = solve("--framing " + out);
   ASSERT_EQ(framed.status, 0) << framed.output;
   EXPECT_THAT(framed.output, testing::ContainsRegex("\ncensus .* 6  \n"));
 }
