@@ -22,12 +22,11 @@ void IniStore::write(std::string_view key, double value) {
 }
 
 void IniStore::raise(std::string_view key, double value) {
-  if (const std::optional<double> known = held(key); known && *known >= value) return;
   change(key, {.value = value, .merge = Merge::raise});
 }
 
 void IniStore::change(std::string_view key, SavedChange change) {
-  if (held(key) == change.value) return;
+  if (!change.alters(held(key))) return;
   auto changed = std::make_shared<SavedValues>(*written_);
   changed->insert_or_assign(std::string(key), change.value);
   written_ = std::move(changed);

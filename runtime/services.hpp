@@ -70,6 +70,11 @@ struct SavedChange {
   double value = 0;
   Merge merge = Merge::replace;
 
+  /// Whether it gives a key that holds this value, or none, another one.
+  bool alters(std::optional<double> held) const {
+    return held != value && !(merge == Merge::raise && held && *held > value);
+  }
+
   bool operator==(const SavedChange&) const = default;
 };
 

@@ -26,9 +26,7 @@ void assign(World& world, const Saved& saved, double value) {
 }
 
 void store_progress(World& world, double level_number) {
-  if (at_least(level_number, world.save.read(saved::level.key, level_number))) {
-    world.save.raise(saved::level.key, level_number);
-  }
+  world.save.raise(saved::level.key, level_number);
 }
 
 void store_fresh_run(World& world) {

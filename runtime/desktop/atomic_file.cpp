@@ -14,6 +14,7 @@
 #include <system_error>
 #include <utility>
 
+#include "runtime/descriptor.hpp"
 #include "runtime/desktop/file_reading.hpp"
 
 namespace vusk {
@@ -34,10 +35,8 @@ void require(bool success) {
 
 /// The new name, or the new file in it, is on the disk only once the folder is.
 void sync_folder(const fs::path& folder) {
-  const int entries = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (entries < 0) return;
-  fsync(entries);
-  close(entries);
+  const Descriptor entries(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (entries.number >= 0) fsync(entries.number);
 }
 
 /// Which machine, since it started, and which of its sets of process numbers this process is
@@ -82,21 +81,21 @@ class Draft {
  public:
   Draft(const fs::path& target, std::uint64_t numbering) {
     // The first free number: another thread of this process may hold the one before.
-    for (unsigned number = 0; descriptor_ < 0; ++number) {
+    for (unsigned number = 0; descriptor_.number < 0; ++number) {
       path_ =
           fs::path(target).concat(fmt::format(".{}-{}-{:016x}.new", getpid(), number, numbering));
-      descriptor_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, new_file_mode);
-      if (descriptor_ < 0 && errno != EEXIST) break;
+      descriptor_.number =
+          open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, new_file_mode);
+      if (descriptor_.number < 0 && errno != EEXIST) break;
     }
-    if (descriptor_ < 0) path_.clear();
-    require(descriptor_ >= 0);
+    if (descriptor_.number < 0) path_.clear();
+    require(descriptor_.number >= 0);
   }
   Draft(const Draft&) = delete;
   Draft& operator=(const Draft&) = delete;
   Draft(Draft&&) = delete;
   Draft& operator=(Draft&&) = delete;
   ~Draft() {
-    if (descriptor_ >= 0) close(descriptor_);
     if (!path_.empty()) unlink(path_.c_str());
   }
 
@@ -104,30 +103,30 @@ class Draft {
   void keep_mode_of(const fs::path& target) const {
     struct stat old {};
     if (stat(target.c_str(), &old) != 0) return;
-    require(fchmod(descriptor_, old.st_mode & permission_bits) == 0);
+    require(fchmod(descriptor_.number, old.st_mode & permission_bits) == 0);
   }
 
   /// Returns once the content is on the disk.
   void write(std::span<const std::string_view> content) const {
     for (std::string_view piece : content) {
       while (!piece.empty()) {
-        const ssize_t written = ::write(descriptor_, piece.data(), piece.size());
+        const ssize_t written = ::write(descriptor_.number, piece.data(), piece.size());
         require(written > 0 || (written < 0 && errno == EINTR));
         piece.remove_prefix(written > 0 ? static_cast<std::size_t>(written) : 0);
       }
     }
-    require(fsync(descriptor_) == 0);
+    require(fsync(descriptor_.number) == 0);
   }
 
   void replace(const fs::path& target) {
-    require(close(std::exchange(descriptor_, -1)) == 0);
+    require(close(std::exchange(descriptor_.number, -1)) == 0);
     fs::rename(path_, target);
     path_.clear();
   }
 
  private:
   fs::path path_;
-  int descriptor_ = -1;
+  Descriptor descriptor_{-1};
 };
 
 /// Removes the drafts of the target that processes which are gone left behind when they were

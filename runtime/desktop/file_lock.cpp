@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <system_error>
@@ -15,21 +14,16 @@ constexpr mode_t new_file_mode = 0666;  // Less the user's umask, as for any new
 
 }  // namespace
 
-FileLock::FileLock(const std::filesystem::path& file) {
-  const std::filesystem::path lock = std::filesystem::path(file).concat(".lock");
-  // Read only, which is enough for the lock: another account that shares the save may then take
-  // it too. Opened anew each time, since a lock belongs to one opening and so would be shared
-  // with whatever shares that.
-  descriptor_ = open(lock.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, new_file_mode);
-  if (descriptor_ < 0) throw std::system_error(errno, std::generic_category());
-  while (flock(descriptor_, LOCK_EX) != 0) {
-    if (errno == EINTR) continue;
-    const int error = errno;
-    close(descriptor_);
-    throw std::system_error(error, std::generic_category());
+// Read only, which is enough for the lock: another account that shares the save may then take it
+// too. Opened anew each time, since a lock belongs to one opening and so would be shared with
+// whatever shares that.
+FileLock::FileLock(const std::filesystem::path& file)
+    : lock_(open(std::filesystem::path(file).concat(".lock").c_str(),
+                 O_RDONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, new_file_mode)) {
+  if (lock_.number < 0) throw std::system_error(errno, std::generic_category());
+  while (flock(lock_.number, LOCK_EX) != 0) {
+    if (errno != EINTR) throw std::system_error(errno, std::generic_category());
   }
 }
-
-FileLock::~FileLock() { close(descriptor_); }
 
 }  // namespace vusk

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "runtime/descriptor.hpp"
+
 namespace vusk {
 
 /// Holds off every other copy of the game that writes the file, in whatever process or thread,
@@ -11,14 +13,9 @@ namespace vusk {
 class FileLock {
  public:
   explicit FileLock(const std::filesystem::path& file);
-  FileLock(const FileLock&) = delete;
-  FileLock& operator=(const FileLock&) = delete;
-  FileLock(FileLock&&) = delete;
-  FileLock& operator=(FileLock&&) = delete;
-  ~FileLock();
 
  private:
-  int descriptor_ = -1;
+  Descriptor lock_;
 };
 
 }  // namespace vusk

@@ -44,10 +44,7 @@ std::optional<double> SaveFile::stored(std::string_view key) const {
 bool SaveFile::lay_over(const SavedChanges& changes) {
   bool has_changed = false;
   for (const auto& [key, change] : changes) {
-    const std::optional<double> old = stored(key);
-    if (old == change.value || (change.merge == Merge::raise && old && *old > change.value)) {
-      continue;
-    }
+    if (!change.alters(stored(key))) continue;
     written_.insert_or_assign(key, change.value);
     has_changed = true;
   }
